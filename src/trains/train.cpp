@@ -507,6 +507,14 @@ float Train::LayoutTotalWeight() const {
     return layout_ ? layout_->totalWeight : 0.0f;
 }
 
+void Train::AddOrUpdateSpeedMultiplier(const std::string& id, float multiplier) {
+    if (engine_) engine_->AddOrUpdateSpeedMultiplier(id, multiplier);
+}
+
+void Train::RemoveSpeedMultiplier(const std::string& id) {
+    if (engine_) engine_->RemoveSpeedMultiplier(id);
+}
+
 float Train::SpawnSpeedMultiplier() const {
     return spawnData ? spawnData->speedMultiplier() : 1.0f;
 }

@@ -24,6 +24,7 @@
 #include "trains/track_history.h"
 #include "trains/train_comparers.h"
 #include "trains/train_host.h"
+#include "trains/trigger_zone_train.h"
 
 namespace sy {
 
@@ -59,7 +60,7 @@ class ITrainCrashHandler {
     static void SetCurrent(ITrainCrashHandler* handler);
 };
 
-class Train : public engine::Behaviour, public ITrainHost {
+class Train : public engine::Behaviour, public ITrainHost, public ITriggerZoneTrain {
   public:
     static constexpr float TIME_OF_DEATH_AFTER_EXIT = 1.0f;
     /// Cost, in world units, of an exit that faces the other way in the nearest-exit fallback.
@@ -178,6 +179,13 @@ class Train : public engine::Behaviour, public ITrainHost {
     TrainComponent* FindTrainComponent(std::type_index type) const override { return components_.Find(type); }
     void SetTrainEngine(TrainEngine* e) override { engine_ = e; }
     TrainEngine* engine() const override { return engine_; }
+
+    // What the round's trigger zones ask of a train passing them.
+    bool IsAlive() const override { return alive; }
+    bool HasEngine() const override { return engine_ != nullptr; }
+    Heading CurrentHeading() const override { return CurrentTrackPosition().heading; }
+    void AddOrUpdateSpeedMultiplier(const std::string& id, float multiplier) override;
+    void RemoveSpeedMultiplier(const std::string& id) override;
     float GetMass() const override;
     float LayoutTotalWeight() const override;
     float SpawnSpeedMultiplier() const override;

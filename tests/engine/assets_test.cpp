@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "engine/assets/prefab.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/type_registry.h"
@@ -122,6 +124,26 @@ TEST_F(AssetsTest, AuthoredPrefabInstantiatesWithComponents) {
     EXPECT_FLOAT_EQ(a.GetComponent<Spinner>()->rate, 4.0f);
     EXPECT_EQ(a.transform().position(), Vector3(5, 0, 0));
     EXPECT_EQ(a.transform().Find("Blade")->localScale, Vector3(2.0f));
+}
+
+// A template that fails to build must not leave the world constructing: everything made after it would
+// stay inactive (trains spawning dark, routines refusing to start).
+TEST_F(AssetsTest, ATemplateThatFailsToBuildLeavesTheWorldBuildingNormally) {
+    data().Write("templates/broken.json", R"({"type": "Prefab", "object":
+        {"name": "Broken", "children": [{"name": "Blade", "components": [{"type": "Spinner", "rate": "fast"}]}]}})");
+    auto authored = Resources::Load<Prefab>("templates/broken");
+    ASSERT_NE(authored, nullptr);
+    const Prefab coded("Coded", [](GameObject&) { throw std::runtime_error("no parts"); });
+    World& world = *World::Current();
+    for (const Prefab* prefab : {static_cast<const Prefab*>(authored.get()), &coded}) {
+        SCOPED_TRACE(prefab->name);
+        EXPECT_ANY_THROW(Instantiate(*prefab, Vector3(5, 0, 0), IdentityQuaternion()));
+        EXPECT_ANY_THROW(Instantiate(*prefab));
+        EXPECT_FALSE(world.IsConstructing());
+        GameObject& after = GameObject::Create("After");
+        after.AddComponent<Spinner>();
+        EXPECT_TRUE(after.activeInHierarchy());
+    }
 }
 
 TEST_F(AssetsTest, CloningALiveObjectCopiesRegisteredComponents) {

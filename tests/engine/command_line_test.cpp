@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -106,4 +107,20 @@ TEST(CommandLine, ABackendAccountKeyShorterThanSixteenIsRefusedWithoutEchoingIt)
     CommandLine ok;
     ASSERT_TRUE(Parse({"--backend-account", shortKey + "x"}, ok, error)) << error;
     EXPECT_EQ(ok.backendAccount, shortKey + "x");
+}
+
+TEST(CommandLine, SeedRepeatsWhenGivenAndIsDrawnFreshOtherwise) {
+    CommandLine seeded;
+    std::string error;
+    ASSERT_TRUE(Parse({"--seed", "42"}, seeded, error));
+    EXPECT_EQ(StartSeed(seeded), 42);
+    EXPECT_EQ(StartSeed(seeded), 42);
+
+    // Two installs must not share one seed: a handful of fresh draws are not all the same.
+    CommandLine unseeded;
+    ASSERT_TRUE(Parse({}, unseeded, error));
+    std::set<int> drawn;
+    for (int i = 0; i < 8; ++i)
+        drawn.insert(StartSeed(unseeded));
+    EXPECT_GT(drawn.size(), 1u);
 }

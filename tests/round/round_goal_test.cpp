@@ -77,6 +77,21 @@ TEST_F(RoundGoalTest, EnteringGameSetsTheGoalUpAndMakesTheRoundEndless) {
     EXPECT_EQ(setups, 1);
 }
 
+TEST_F(RoundGoalTest, ATrackerALevelBringsInItsTemplateTakesItsScenesRound) {
+    // Nobody hands such a tracker its round: it must still hold the spawner back and end the round.
+    engine::DestroyImmediate(&tracker->gameObject());
+    tracker = nullptr;
+    goal = nullptr;
+    engine::GameObject& go = engine::GameObject::Create("LevelGoal");
+    auto& own = go.AddComponent<GameGoalTracker>();
+    go.AddComponent<GameGoalDeliverXTrains>().trainsToDeliver = 0;
+    BeginInGame();
+    Apply();
+    EXPECT_EQ(sy::RoundContext::On(manager->gameObject()).spawnGoal(), &own);
+    EXPECT_TRUE(own.isGoalMet());
+    EXPECT_EQ(level.reasons, std::vector<EndGameReason>{EndGameReason::FINISHED_GOAL});
+}
+
 TEST_F(RoundGoalTest, OnlyUnboostedTrainsAtTheirRightExitsCount) {
     BeginInGame();
     std::vector<int> progress;

@@ -12,8 +12,8 @@
 #include "round/assembly/round_context.h"
 #include "round/zones/count_carriages_trigger.h"
 #include "round/zones/train_speed_zone.h"
-#include "round/zones/trigger_zone_train.h"
 #include "support/engine_fixture.h"
+#include "trains/trigger_zone_train.h"
 
 using engine::GameObject;
 using engine::Vector3;

@@ -144,7 +144,7 @@ int Application::Run(int argc, const char* const* argv) {
         return 2;
     }
     Log::SetLevel(cl.logLevel);
-    Random::InitState(static_cast<int>(cl.seed.value_or(1)));
+    Random::InitState(StartSeed(cl));
 
     const std::filesystem::path dataDir =
         cl.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(cl.dataDir);

@@ -3,9 +3,11 @@
 #include <fmt/format.h>
 
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <random>
 
 #include "engine/app/application.h"
 #include "engine/platform/scripted_advert_service.h"
@@ -148,6 +150,18 @@ bool CheckCommandLinePaths(const CommandLine& cl, std::string& error) {
     return true;
 }
 
+int StartSeed(const CommandLine& cl) {
+    if (cl.seed) return static_cast<int>(*cl.seed);
+    // random_device may be a fixed sequence on some platforms: the clock keeps two starts apart there.
+    std::random_device device;
+    const auto ticks =
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+        static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    const std::uint32_t drawn =
+        device() ^ static_cast<std::uint32_t>(ticks) ^ static_cast<std::uint32_t>(ticks >> 32);
+    return static_cast<int>(drawn);
+}
+
 std::string HelpText() {
     std::string text =
         "usage: switchyard [flags]\n"
@@ -156,7 +170,7 @@ std::string HelpText() {
         "flags:\n"
         "  --headless          run without a window (the null renderer)\n"
         "  --fixed-dt S        seconds per frame when headless (default 0.016667)\n"
-        "  --seed N            seed of the engine's random source\n"
+        "  --seed N            seed of the engine's random source (drawn fresh without)\n"
         "  --frames N          stop after N frames\n"
         "  --seconds S         stop after S seconds of frame time\n"
         "  --scene NAME        start this scene instead of the first one\n"

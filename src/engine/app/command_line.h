@@ -45,6 +45,9 @@ struct CommandLine {
 bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::string& error);
 /// Checks what the flags name on disk: a --data folder must exist. False with a message in `error`.
 bool CheckCommandLinePaths(const CommandLine& cl, std::string& error);
+/// The seed of the engine's random source: `--seed` when given (a repeatable run), else one drawn fresh
+/// from the OS and the clock, so that every install draws its own groups and gacha seeds.
+int StartSeed(const CommandLine& cl);
 /// The text `--help` prints (flags and registered sub-commands).
 std::string HelpText();
 

@@ -45,6 +45,19 @@ void CopyTree(World& w, const GameObject& src, GameObject& dst) {
     dst.SetActive(src.activeSelf());
 }
 
+// Holds the world "constructing" for one build and always lets go, also when the build throws: a world
+// left constructing would keep every object made after it inactive for good.
+class ConstructScope {
+  public:
+    explicit ConstructScope(World& w) : world_(w) { world_.BeginConstruct(); }
+    ~ConstructScope() { world_.EndConstruct(); }
+    ConstructScope(const ConstructScope&) = delete;
+    ConstructScope& operator=(const ConstructScope&) = delete;
+
+  private:
+    World& world_;
+};
+
 }  // namespace
 
 GameObject& Instantiate(const Prefab& prefab, Transform* parent) {
@@ -53,46 +66,44 @@ GameObject& Instantiate(const Prefab& prefab, Transform* parent) {
         FieldReader r(prefab.object, prefab.file.empty() ? prefab.name : prefab.file, "object");
         return BuildObject(r, parent);
     }
-    w.BeginConstruct();
+    ConstructScope scope(w);
     GameObject& go = w.CreateObject(prefab.name, parent);
     try {
         if (prefab.build) prefab.build(go);
     } catch (...) {
         w.DestroyImmediate(&go);
-        w.EndConstruct();
         throw;
     }
-    w.EndConstruct();
     return go;
 }
 
 GameObject& Instantiate(const Prefab& prefab, const Vector3& position, const Quaternion& rotation,
                         Transform* parent) {
-    World& w = RequireWorld();
-    w.BeginConstruct();
+    ConstructScope scope(RequireWorld());
     GameObject& go = Instantiate(prefab, parent);
     go.transform().SetPositionAndRotation(position, rotation);
-    w.EndConstruct();
     return go;
 }
 
 GameObject& Instantiate(const GameObject& original, Transform* parent) {
     World& w = RequireWorld();
-    w.BeginConstruct();
+    ConstructScope scope(w);
     GameObject& go = w.CreateObject(original.name, parent);
-    CopyTree(w, original, go);
+    try {
+        CopyTree(w, original, go);
+    } catch (...) {
+        w.DestroyImmediate(&go);
+        throw;
+    }
     go.name = original.name + "(Clone)";
-    w.EndConstruct();
     return go;
 }
 
 GameObject& Instantiate(const GameObject& original, const Vector3& position, const Quaternion& rotation,
                         Transform* parent) {
-    World& w = RequireWorld();
-    w.BeginConstruct();
+    ConstructScope scope(RequireWorld());
     GameObject& go = Instantiate(original, parent);
     go.transform().SetPositionAndRotation(position, rotation);
-    w.EndConstruct();
     return go;
 }
 

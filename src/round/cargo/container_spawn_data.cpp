@@ -7,6 +7,7 @@
 #include "engine/assets/type_registry.h"
 #include "playerdata/player_progression.h"
 #include "round/cargo/cargo.h"
+#include "round/spawning/progress_condition.h"
 
 namespace sy {
 
@@ -19,6 +20,10 @@ void ContainerSpawnData::Read(const engine::FieldReader& r) {
         FlaggedCargoWeight w;
         w.cargo = cargo::Make(e.Get<std::string>("cargo", ""));
         e.Read("weight", w.weight);
+        if (e.Has("conditionOfSpawn")) {
+            ProgressCondition condition = ProgressCondition::Read(e.Child("conditionOfSpawn"));
+            w.conditionOfSpawn = std::move(condition.test);
+        }
         bonusCargoWeight.push_back(std::move(w));
     }
 }

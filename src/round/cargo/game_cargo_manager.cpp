@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/assets/field_reader.h"
+#include "engine/assets/resources.h"
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
 #include "engine/time/time.h"
+#include "playerdata/player_progression.h"
 #include "round/assembly/round_context.h"
 #include "round/cargo/cargo.h"
 #include "round/cargo/cargo_delivery_manager.h"
@@ -33,6 +36,19 @@ std::string PrintWaiting(const std::vector<WaitingPlayableCargo>& list) {
 }
 }  // namespace
 
+void GameCargoManager::Read(const engine::FieldReader& r) {
+    cargoSpawnDataSelector.tokenSpawnData.clear();
+    if (!r.Has("cargoSpawnDataSelector")) return;
+    for (const engine::FieldReader& e : r.Child("cargoSpawnDataSelector").Array("tokenSpawnData")) {
+        SpawnDataSelector::TutorialFlaggedPickupSpawnData entry;
+        const std::string path = e.Get<std::string>("spawnData");
+        entry.spawnData = engine::Resources::Load<ContainerSpawnData>(path);
+        if (!entry.spawnData) e.Fail("spawnData", "no container spawn data '" + path + "'");
+        if (e.Has("condition")) entry.condition = ProgressCondition::Read(e.Child("condition"));
+        cargoSpawnDataSelector.tokenSpawnData.push_back(std::move(entry));
+    }
+}
+
 void GameCargoManager::Start() {
     subscribedToGame_ = GameStateManager::SubscribeToEvent(GameState::Game, EventToSubscribe::EventUpdate,
                                                            this, &GameCargoManager::HandleGameUpdate);
@@ -46,6 +62,12 @@ void GameCargoManager::Start() {
             round->cargo().OnCargoRemoved.Subscribe([this](const Cargo& c) { HandleOnCargoRemoved(c); });
     subscriptions_ += CargoDeliveryManager::OnCargoSuccessfullyDelivered.Subscribe(
         [this](const Cargo& c, const Destination&) { HandleOnCargoRemoved(c); });
+    if (!cargoSpawnDataSelector.tokenSpawnData.empty()) {
+        PlayerProgression* progression = PlayerProgression::instance();
+        const PlayerDataStore* store = progression ? progression->activePlayerData() : nullptr;
+        cargoSpawnData = cargoSpawnDataSelector.GetRandomSpawnData(store ? store->tutorialProgress
+                                                                         : TutorialProgressData());
+    }
     if (cargoSpawnData) spawner = std::make_unique<RandomSpawner>(IRoundProgress::Current(), cargoSpawnData);
 }
 

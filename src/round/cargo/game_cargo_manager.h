@@ -12,7 +12,9 @@
 #include "engine/object/component.h"
 #include "playerdata/records/other_save_records.h"
 #include "round/level/level_launch_config.h"
+#include "round/spawning/progress_condition.h"
 #include "round/spawning/random_spawn_data.h"
+#include "round/spawning/tutorial_flagged_spawn_data.h"
 
 namespace sy {
 
@@ -33,9 +35,13 @@ class CargoAssignmentRound {
 
 class GameCargoManager : public engine::Behaviour {
   public:
+    using SpawnDataSelector = TutorialFlaggedSpawnData<ContainerSpawnData, ProgressCondition>;
+
     /// The round's cargo: the launch configuration's delivering cargo.
     Cargo levelCargo;
-    /// The container spawn data for this round (chosen by the scene for the player's tutorial state);
+    /// The container spawn data for each state of the player's tutorial flags, set in the scene.
+    SpawnDataSelector cargoSpawnDataSelector;
+    /// The container spawn data for this round, chosen at start from the selector (when it has entries);
     /// none: no container ever spawns.
     std::shared_ptr<ContainerSpawnData> cargoSpawnData;
     std::unique_ptr<RandomSpawner> spawner;
@@ -44,7 +50,13 @@ class GameCargoManager : public engine::Behaviour {
 
     GameCargoManager() = default;
     GameCargoManager(const GameCargoManager& other)
-        : engine::Behaviour(other), cargoSpawnData(other.cargoSpawnData) {}
+        : engine::Behaviour(other),
+          cargoSpawnDataSelector(other.cargoSpawnDataSelector),
+          cargoSpawnData(other.cargoSpawnData) {}
+
+    /// Authored: "cargoSpawnDataSelector": {"tokenSpawnData": [{"spawnData": path of a
+    /// ContainerSpawnData, "condition": a tutorial flag condition}, ...]}.
+    void Read(const engine::FieldReader& r);
 
     /// The next queued container (now active), else the round's cargo.
     Cargo GetNextCargo();

@@ -1,5 +1,8 @@
 #include "round/level/global_game_settings.h"
 
+#include <filesystem>
+
+#include "engine/assets/resources.h"
 #include "engine/assets/type_registry.h"
 #include "engine/math/json.h"
 
@@ -42,10 +45,13 @@ void GlobalGameSettings::Read(const engine::FieldReader& r) {
 }
 
 const GlobalGameSettings& GlobalGameSettings::Settings() {
-    // One attempt per run, as the asset is loaded once: a broken asset is reported once, not per read.
+    // One attempt per data folder, as the asset is loaded once: a broken asset is reported once, not per
+    // read. (A run has one folder; a test process that starts engines over other folders tries each.)
     static bool triedLoading = false;
-    if (!triedLoading) {
+    static std::filesystem::path triedIn;
+    if (!triedLoading || triedIn != engine::Resources::Root()) {
         triedLoading = true;
+        triedIn = engine::Resources::Root();
         Init();
     }
     if (IsInitialised()) return *instance();

@@ -24,8 +24,14 @@
 #include "round/level/level_data.h"
 #include "round/pickups/pickup.h"
 #include "round/pickups/wind_reward_pickup.h"
+#include "round/scoring/game_goal.h"
+#include "round/scoring/game_goal_tracker.h"
 #include "round/scoring/level_stats.h"
 #include "round/states/state_post_game.h"
+#include "round/zones/count_carriages_trigger.h"
+#include "track/connections/track_connection_tunnel.h"
+#include "track/gates/track_gate_blocker.h"
+#include "track/gates/track_gate_prevent_spawning.h"
 #include "trains/train.h"
 #include "trains/trains_round.h"
 
@@ -140,6 +146,16 @@ void HeadlessRound::Start() {
             endReason_.reset();
             roundTime_ = 0.0f;
         });
+    subscriptions_ += TrainsRound::Of(*this).trains.OnFinalizedTrackConnection.Subscribe(
+        [this](Train&, TrackConnection& connection) {
+            if (dynamic_cast<TrackConnectionTunnel*>(&connection)) ++tunnelsLaid_;
+        });
+    if (RoundContext* round = round_.Get()) {
+        subscriptions_ += round->cargo().OnContainerCargoCollected.Subscribe(
+            [this](ContainerCargoObject&) { ++containersCollected_; });
+        subscriptions_ +=
+            round->zones().OnSplashParticlesCreated.Subscribe([this](engine::Transform&) { ++splashes_; });
+    }
     if (LevelController* controller = round_ ? round_->levelController() : nullptr)
         subscriptions_ += controller->OnStrandedTrainCleared.Subscribe([this](Train&) { ++cleared_; });
     if (RoundContext* round = round_.Get())
@@ -271,6 +287,31 @@ std::string HeadlessRound::ResultLine() const {
     stars["collected"] = stats ? stats->starsCollected : 0;
     stars["lost"] = stats ? stats->starsDroppedFromTrains : 0;
     line["stars"] = stars;
+    line["containersCollected"] = containersCollected_;
+    line["tunnelsLaid"] = tunnelsLaid_;
+    line["splashes"] = splashes_;
+    // What the level's scene pieces did: gates closed to a heading, own-label exits taken out of the
+    // draws, carriages counted through zones, and the goal of a goal round. Asked once, at the end.
+    int gatesBlocked = 0;
+    for (const TrackGateBlocker* blocker : engine::FindObjectsOfType<TrackGateBlocker>())
+        gatesBlocked += blocker->gatesBlocked;
+    line["gatesBlocked"] = gatesBlocked;
+    int ownExitsBarred = 0;
+    for (const TrackGatePreventSpawningTrainOnCorrectTrack* rule :
+         engine::FindObjectsOfType<TrackGatePreventSpawningTrainOnCorrectTrack>())
+        ownExitsBarred += rule->exitsBarred;
+    line["ownExitsBarred"] = ownExitsBarred;
+    int zoneCarriages = 0;
+    for (const CountCarriagesTrigger* zone : engine::FindObjectsOfType<CountCarriagesTrigger>())
+        zoneCarriages += zone->numberOfCarriages;
+    line["zoneCarriages"] = zoneCarriages;
+    if (const GameGoalTracker* tracker = GameGoalTracker::instance(); tracker && tracker->goal()) {
+        nlohmann::ordered_json goal;
+        goal["made"] = tracker->goal()->progressMade();
+        goal["needed"] = tracker->goal()->progressNeeded();
+        goal["met"] = tracker->isGoalMet();
+        line["goal"] = goal;
+    }
     nlohmann::ordered_json states = nlohmann::ordered_json::array();
     for (GameState s : postGame_)
         states.push_back(GameStateManager::Name(s));

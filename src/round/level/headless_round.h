@@ -69,6 +69,9 @@ class HeadlessRound : public engine::Behaviour {
     int cleared_ = 0;
     int salvaged_ = 0;  // crashes whose wreck was salvaged and the round went on
     int windTokens_ = 0;
+    int containersCollected_ = 0;
+    int tunnelsLaid_ = 0;  // connections laid underground
+    int splashes_ = 0;     // wreck pieces fallen into water
     std::vector<GameStateManager::GameState> postGame_;
     /// The screens are listed (the round was built with them).
     bool listScreens_ = false;

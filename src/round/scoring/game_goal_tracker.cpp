@@ -39,6 +39,9 @@ void GameGoalTracker::Awake() {
 }
 
 void GameGoalTracker::Start() {
+    // A tracker a level brings in its own template has nobody to hand it the round: it takes its scene's.
+    if (!round_.Get())
+        if (RoundContext* round = RoundContext::Of(*this)) SetRound(*round);
     const bool enter = GameStateManager::SubscribeToEvent(GameState::Game, EventToSubscribe::EventEnter, this,
                                                           &GameGoalTracker::OnGameEnter);
     const bool update = GameStateManager::SubscribeToEvent(GameState::Game, EventToSubscribe::EventUpdate,

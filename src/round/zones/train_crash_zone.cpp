@@ -2,10 +2,10 @@
 
 #include "engine/object/game_object.h"
 #include "engine/physics/collider.h"
-#include "round/zones/trigger_zone_train.h"
 #include "trains/carriage/carriage.h"
 #include "trains/crash/train_collision.h"
 #include "trains/train.h"
+#include "trains/trigger_zone_train.h"
 
 namespace sy {
 

@@ -4,7 +4,7 @@
 
 #include "engine/assets/field_reader.h"
 #include "engine/assets/type_registry.h"
-#include "round/zones/trigger_zone_train.h"
+#include "trains/trigger_zone_train.h"
 
 namespace sy {
 

@@ -2,7 +2,7 @@
 
 #include "engine/object/game_object.h"
 #include "engine/physics/collider.h"
-#include "round/zones/trigger_zone_train.h"
+#include "trains/trigger_zone_train.h"
 
 namespace sy {
 

@@ -11,7 +11,15 @@ namespace sy {
 SY_REGISTER_COMPONENT(TrackGateBlocker);
 
 void TrackGateBlocker::Read(const engine::FieldReader& r) {
-    blockHeadingDirection = r.Get<Heading>("blockHeadingDirection", blockHeadingDirection);
+    if (!r.Has("blockHeadingDirection")) return;
+    const nlohmann::json& v = r.json().at("blockHeadingDirection");
+    if (v == "Right" || v == 0) {
+        blockHeadingDirection = Heading::Right;
+    } else if (v == "Left" || v == 1) {
+        blockHeadingDirection = Heading::Left;
+    } else {
+        r.Fail("blockHeadingDirection", "expected \"Right\" or \"Left\", got " + v.dump());
+    }
 }
 
 void TrackGateBlocker::Start() {
@@ -19,7 +27,9 @@ void TrackGateBlocker::Start() {
     if (!world) return;
     for (Track* t : world->Tracks()) {
         for (TrackGate* g : {&t->leftGate, &t->rightGate}) {
-            if (g->EntranceHeading() == blockHeadingDirection) g->BlockGate();
+            if (g->EntranceHeading() != blockHeadingDirection) continue;
+            g->BlockGate();
+            ++gatesBlocked;
         }
     }
 }

@@ -16,6 +16,8 @@ class TrackGateBlocker : public engine::Behaviour {
     void Read(const engine::FieldReader& r);
 
     Heading blockHeadingDirection = Heading::Right;
+    /// The gates it blocked when it started.
+    int gatesBlocked = 0;
 };
 
 }  // namespace sy

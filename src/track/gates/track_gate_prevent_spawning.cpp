@@ -17,7 +17,9 @@ void TrackGatePreventSpawningTrainOnCorrectTrack::Start() {
         t->SetUp();
         for (TrackGate* g : {&t->leftGate, &t->rightGate}) {
             for (auto& e : g->potentialExits) {
-                if (e.First() == g->destination) e = TrackGate::ExitWeight(e.First(), 0);
+                if (e.First() != g->destination || e.Second() == 0) continue;
+                e = TrackGate::ExitWeight(e.First(), 0);
+                ++exitsBarred;
             }
         }
     }

@@ -9,6 +9,9 @@ namespace sy {
 class TrackGatePreventSpawningTrainOnCorrectTrack : public engine::Behaviour {
   public:
     void Start() override;
+
+    /// The exits it took out of the draws when it started.
+    int exitsBarred = 0;
 };
 
 }  // namespace sy

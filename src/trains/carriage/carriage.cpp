@@ -214,6 +214,10 @@ Train* Carriage::train() const {
     return train_.Get();
 }
 
+ITriggerZoneTrain* Carriage::ZoneTrain() const {
+    return train();
+}
+
 engine::Transform& Carriage::GetPrimaryRenderer() const {
     return primaryRenderer ? *primaryRenderer : transform();
 }

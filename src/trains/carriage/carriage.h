@@ -15,6 +15,7 @@
 #include "engine/object/ref.h"
 #include "engine/pool/poolable.h"
 #include "trains/track_history.h"
+#include "trains/trigger_zone_train.h"
 
 namespace engine {
 class Collider;
@@ -27,7 +28,7 @@ namespace sy {
 
 class Train;
 
-class Carriage : public engine::Behaviour, public engine::IPoolable {
+class Carriage : public engine::Behaviour, public engine::IPoolable, public ITriggerZoneCarriage {
   public:
     static constexpr int TRAINS_LAYER = PhysicsLayers::TRAINS;
     /// Cargo pieces carried; each adds its weight to the carriage's mass.
@@ -104,7 +105,11 @@ class Carriage : public engine::Behaviour, public engine::IPoolable {
     Train* train() const;
 
     bool IsCarriageNum(int num) const;
-    bool IsLocomotive() const { return IsCarriageNum(0); }
+    bool IsLocomotive() const override { return IsCarriageNum(0); }
+
+    // What the round's trigger zones ask of a carriage passing them.
+    ITriggerZoneTrain* ZoneTrain() const override;
+    int UniqueCarriageNumber() const override { return uniqueCarriageNum; }
     bool IsBackCarriage() const { return IsCarriageNum(-1); }
     bool HasBegunEntering() const { return hasBegunEntering; }
     bool HasEntered() const { return hasEntered; }

@@ -1,7 +1,9 @@
 #include "trains/crash/crash_effects.h"
 
+#include "engine/assets/field_reader.h"
 #include "engine/assets/prefab.h"
 #include "engine/assets/resources.h"
+#include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
@@ -16,6 +18,26 @@
 #include "trains/trains_round.h"
 
 namespace sy {
+
+SY_REGISTER_COMPONENT(TrainCrashParticles);
+
+namespace {
+
+std::shared_ptr<engine::Prefab> ReadParticles(const engine::FieldReader& r, const char* key) {
+    if (!r.Has(key)) return nullptr;
+    const std::string path = r.Get<std::string>(key);
+    auto prefab = engine::Resources::Load<engine::Prefab>(path);
+    if (!prefab) r.Fail(key, "no particle template '" + path + "'");
+    return prefab;
+}
+
+}  // namespace
+
+void TrainCrashParticles::Read(const engine::FieldReader& r) {
+    impactParticles = ReadParticles(r, "impactParticles");
+    smokeParticles = ReadParticles(r, "smokeParticles");
+    smokeTrailParticles = ReadParticles(r, "smokeTrailParticles");
+}
 
 void CarriageCollision::Start() {
     if (!spawnPool) spawnPool = engine::PoolManager::Find(SPAWN_POOL_ID);

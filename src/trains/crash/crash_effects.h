@@ -15,6 +15,7 @@
 
 namespace engine {
 class Collider;
+class FieldReader;
 class Pool;
 class Prefab;
 }  // namespace engine
@@ -43,11 +44,21 @@ class CarriageCollision : public engine::Behaviour, public engine::CollisionRece
 
 class TrainCrashParticles : public SingletonBehaviour<TrainCrashParticles> {
   public:
+    TrainCrashParticles() = default;
+    /// A copy (a scene template instantiated) has the templates and none of the subscriptions.
+    TrainCrashParticles(const TrainCrashParticles& other)
+        : SingletonBehaviour(other),
+          impactParticles(other.impactParticles),
+          smokeParticles(other.smokeParticles),
+          smokeTrailParticles(other.smokeTrailParticles) {}
+
     std::shared_ptr<engine::Prefab> impactParticles;
     std::shared_ptr<engine::Prefab> smokeParticles;       // may be unset
     std::shared_ptr<engine::Prefab> smokeTrailParticles;  // may be unset
     engine::Ref<engine::Pool> spawnPool;
 
+    /// Authored: "impactParticles", "smokeParticles", "smokeTrailParticles" (particle templates by path).
+    void Read(const engine::FieldReader& r);
     void Start() override;
 
   private:
