@@ -129,6 +129,7 @@ TEST_F(LevelClimbByMouseTest, FinishMonsFirstLevelChooseTheSecondWhereTheGameSho
         Tap({WIDTH * 0.3f, HEIGHT * 0.5f});
     }
     ASSERT_TRUE(StepUntil([] { return TopState() != "MapTutorial"; }, 5.0f));
+    Step(8);
     Tap(OnScreen(*City("Mons")));
     ASSERT_TRUE(StepUntil([] { return DetailFocused(); }, 5.0f)) << TopState();
     Step(8);

@@ -13,6 +13,7 @@
 #include "engine/ui/core/canvas.h"
 #include "engine/ui/core/rect_transform.h"
 #include "engine/ui/text/text.h"
+#include "mapscreens/location/leaderboard_view_table.h"
 #include "mapscreens/location/location_level_choice_panel.h"
 #include "mapscreens/location/location_summary_window.h"
 #include "playerdata/records/progress_records.h"
@@ -24,6 +25,7 @@
 #include "world_scene_fixture.h"
 #include "worldmap/drawing/map_location_base.h"
 #include "worldmap/drawing/stars/map_star_indicators.h"
+#include "worldmap/drawing/stars/map_star_touch_selector.h"
 
 namespace mapscreens_test {
 namespace {
@@ -100,6 +102,31 @@ TEST_F(LocationLevelChoiceTest, TheWindowShowsMonssLevelsTheTutorialPointsAtTheO
     EXPECT_EQ(row->chosen(), 0);
     EXPECT_EQ(window->level->text(), "Level 1 of 3");
     Draw("location_levels_before");
+    // The city's open star row can be tapped too: each star is at least 40 pixels across on the screen.
+    {
+        const auto* base = mons->GetComponent<sy::MapLocationBase>();
+        ASSERT_NE(base, nullptr);
+        ASSERT_NE(base->stars.Get(), nullptr);
+        const engine::Camera* camera = engine::Camera::main();
+        for (sy::MapStarTouchSelector* star : base->stars->CreatedStars()) {
+            const engine::Transform* box = star->container.Get();
+            ASSERT_NE(box, nullptr);
+            // The star's mesh and tap box span two of its units.
+            const engine::Vector3 centre = box->position();
+            const engine::Vector3 edge = centre + camera->transform().right() * box->lossyScale().x;
+            const float across = 2.0f * glm::length(engine::Vector2(camera->WorldToScreenPoint(edge)) -
+                                                    engine::Vector2(camera->WorldToScreenPoint(centre)));
+            EXPECT_GE(across, 40.0f) << "a star of Mons's open row is " << across << " pixels across";
+        }
+        // Seen without the scores page that stands beside the window over the city.
+        if (sy::LeaderboardViewTable* page = window->leaderboardPage.Get()) {
+            const bool shown = page->gameObject().activeSelf();
+            page->gameObject().SetActive(false);
+            Step(2);
+            Draw("location_levels_stars");
+            page->gameObject().SetActive(shown);
+        }
+    }
     // A level button is large enough to hit at this size.
     sy::TwoToneButton* hard = row->buttons[1].button.Get();
     ASSERT_NE(hard, nullptr);
@@ -125,6 +152,7 @@ TEST_F(LocationLevelChoiceTest, TheWindowShowsMonssLevelsTheTutorialPointsAtTheO
     const sy::TutorialLevelChoicePointer* pointer =
         engine::FindObjectOfType<sy::TutorialLevelChoicePointer>(true);
     ASSERT_NE(pointer, nullptr);
+    Step(8);
     Tap(OnScreen(*mons));
     ASSERT_TRUE(StepUntil([] { return DetailFocused(); }, 5.0f)) << TopState();
     Step(16);
