@@ -17,6 +17,9 @@
 #include "engine/ui/core/canvas.h"
 #include "engine/ui/core/rect_transform.h"
 #include "engine/ui/events/event_system.h"
+#include "mapscreens/location/location_level_choice_panel.h"
+#include "mapscreens/location/location_summary_window.h"
+#include "mapscreens/states/state_location_detail.h"
 #include "presentation/camera/motion/location_zoom.h"
 #include "tiles/drawer/track_tile_drawer.h"
 #include "tiles/drawer/track_tile_drawer_slot.h"
@@ -25,6 +28,7 @@
 #include "tiles/map_context.h"
 #include "tiles/player_tile_bank.h"
 #include "tiles/track_tile_piece.h"
+#include "ui/controls/two_tone_button.h"
 #include "worldmap/camera/world_panning.h"
 #include "worldmap/city_location.h"
 #include "worldmap/compass_direction_utils.h"
@@ -358,19 +362,51 @@ MapTileLocation* WorldMapSelf::GetTileLocation(const std::string& cityName) {
         locationTileLookup_.emplace();
         if (WorldMapLocations* locations = engine::FindObjectOfType<WorldMapLocations>())
             for (const engine::Ref<MapTileLocation>& ref : locations->locations)
-                if (MapTileLocation* l = ref.Get(); l && l->locationData)
-                    (*locationTileLookup_)[l->locationData->name()] = ref;
+                // By the name of its data asset: a city's ("Mons") or a factory's ("CoalWorks").
+                if (MapTileLocation* l = ref.Get(); l && (l->locationData || !l->isCity))
+                    (*locationTileLookup_)[l->GetLocationName()] = ref;
     }
     const auto it = locationTileLookup_->find(cityName);
     return it == locationTileLookup_->end() ? nullptr : it->second.Get();
 }
 
+bool WorldMapSelf::ChooseNextLevel() {
+    // A player who has just opened a city's next level plays it: in the city's detail, its level row's
+    // open level is tapped before the round is started.
+    const State_LocationDetail* detail = State_LocationDetail::instance();
+    const MapTileLocation* focused = detail ? detail->focusedLocation() : nullptr;
+    const CityLocation* city = focused && focused->isCity ? focused->locationData.get() : nullptr;
+    if (!city) return false;
+    const int open = std::min(city->UnlockedCityLevel(), city->MaxLevel());
+    if (city->CityLevelForCurrentObjective() >= open || city->GetMinimumAllowedLevel() > open) return false;
+    const LocationSummaryWindow* window = engine::FindObjectOfType<LocationSummaryWindow>();
+    const LocationLevelChoicePanel* row = window ? window->levelChoice.Get() : nullptr;
+    if (!row || open >= static_cast<int>(row->buttons.size())) return false;
+    engine::ui::Button* button = row->buttons[static_cast<std::size_t>(open)].button.Get();
+    if (!button || !Utils::IsButtonInteractive(*button)) return false;
+    Utils::Log("Choosing level {0} of {1}", open + 1, focused->GetLocationName());
+    ClickElement(button->gameObject());
+    return true;
+}
+
 void WorldMapSelf::PlayRandomCity() {
+    if (ChooseNextLevel()) return;
     WorldMapLocations* locations = engine::FindObjectOfType<WorldMapLocations>();
     if (!locations) return;
+    // While the map is edited a tap on a joined factory opens its connections window; a city there
+    // would only be selected.
+    const bool editing = WorldMapSelfMapBeingEdited();
+    std::vector<MapTileLocation*> candidates;
+    if (editing) {
+        for (MapTileLocation* l : locations->GetConnectedLocations())
+            if (!l->isCity) candidates.push_back(l);
+        if (candidates.empty()) return;
+    } else {
+        candidates = WorldMapLocationUtils::GetConnectedCities(*locations);
+    }
     std::vector<MapTileLocation*> onScreen;
     std::vector<Vector2> viewports;
-    for (MapTileLocation* city : WorldMapLocationUtils::GetConnectedCities(*locations)) {
+    for (MapTileLocation* city : candidates) {
         // Where the town stands, a little above the cell.
         const Vector3 v =
             Utils::MainCameraViewportPoint(city->transform().position() + Vector3(0.0f, 1.0f, 0.0f));
@@ -378,6 +414,10 @@ void WorldMapSelf::PlayRandomCity() {
             onScreen.push_back(city);
             viewports.emplace_back(v.x, v.y);
         }
+    }
+    if (onScreen.empty() && editing) {
+        PanTowardsNetwork(candidates);
+        return;
     }
     if (onScreen.empty()) {
         // Close in, the network often lies just off the view: pulling back shows it, as a player would,

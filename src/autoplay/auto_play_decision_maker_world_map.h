@@ -1,7 +1,8 @@
 #pragma once
 // AutoPlayDecisionMakerWorldMap: the automated player's decision maker for the world map. For the map's
 // top UI state it takes eleven action weights (by the state's object name), draws one action by weight
-// and plays it: taps on buttons and points, pinches, pans, playing a connected city, and two longer
+// and plays it: taps on buttons and points, pinches, pans, playing a connected city (at the next level
+// once it is open: a city's detail chooses it in its level row first), and two longer
 // routines that open the edit mode and place a track tile, one of them growing the network towards an
 // unconnected city along the authored connection graph and accepting the new layout.
 //
@@ -125,6 +126,9 @@ class AutoPlayDecisionMakerWorldMap : public AutoPlayerDecisionMaker {
     engine::Vector2 CanvasPoint(const engine::Vector3& world) const;
     void ClickElement(engine::GameObject& go);
     void PlayRandomCity();
+    /// In a city's detail whose next level is open but not chosen: taps that level in the detail's level
+    /// row (true); false when there is nothing to choose.
+    bool ChooseNextLevel();
     void PanTowardsNetwork(const std::vector<MapTileLocation*>& cities);
     /// Opens the edit mode when it is closed; false (logged) when its button cannot be found.
     bool OpenEditMode();

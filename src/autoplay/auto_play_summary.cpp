@@ -12,10 +12,13 @@
 #include "engine/time/time.h"
 #include "objectives/city_objective.h"
 #include "objectives/objective_progress_record.h"
+#include "round/level/level_data.h"
 #include "round/level/round_level.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
 #include "tiles/map_context.h"
 #include "tiles/player_tile_bank.h"
+#include "ui/windows/simple_state.h"
+#include "ui/windows/state_manager.h"
 #include "worldmap/city_location.h"
 #include "worldmap/locations/map_tile_location.h"
 #include "worldmap/map_city_data.h"
@@ -29,6 +32,8 @@ using objectives::CityObjective;
 
 namespace {
 constexpr const char* CITY_CATALOGUE = "worldmap/MapCityData";
+// The map state in which a factory's connections window shows.
+constexpr const char* FACTORY_WINDOW_STATE = "PortConnections";
 }  // namespace
 
 void AutoPlaySummary::ListenToCommitsOf(const engine::Scene& scene) {
@@ -53,7 +58,12 @@ AutoPlaySummary::AutoPlaySummary() {
         });
     }
     subscriptions_ += WorldMapLocations::OnNewLocationAddedToNetwork().Subscribe([this](MapTileLocation& l) {
-        if (l.isCity) citiesConnected.insert(l.GetLocationName());
+        (l.isCity ? citiesConnected : factoriesConnected).insert(l.GetLocationName());
+    });
+    subscriptions_ += StateManager::OnStateChanged().Subscribe([this](SimpleState& state) {
+        const StateManager* manager = StateManager::instance();
+        if (state.gameObject().name == FACTORY_WINDOW_STATE && manager && manager->GetTopState() == &state)
+            ++factoryWindowsOpened;
     });
     subscriptions_ += CityObjective::StaticOnStateChanged.Subscribe([this](CityObjective& o) {
         if (o.progress() && o.progress()->completed()) objectivesCompleted.insert(o.data().uniqueId);
@@ -80,7 +90,13 @@ AutoPlaySummary::~AutoPlaySummary() {
 }
 
 void AutoPlaySummary::JoinRound(RoundLevelController& level) {
-    roundEnded_ = level.OnLevelEnded.Subscribe([this](EndGameReason reason) {
+    // The event is the level controller's own: it is alive whenever its handler runs.
+    roundEnded_ = level.OnLevelEnded.Subscribe([this, &level](EndGameReason reason) {
+        const LevelData* data = level.levelData();
+        std::string name = data ? data->name : std::string("?");
+        if (const std::size_t slash = name.find_last_of('/'); slash != std::string::npos)
+            name.erase(0, slash + 1);
+        levelsPlayed.push_back(std::move(name));
         ++roundsPlayed;
         ++roundEndings[ToString(reason)];
     });
@@ -120,8 +136,11 @@ std::string AutoPlaySummary::ToJson() const {
     nlohmann::ordered_json rounds;
     rounds["played"] = roundsPlayed;
     rounds["endings"] = roundEndings;
+    rounds["levels"] = levelsPlayed;
     line["rounds"] = rounds;
     line["citiesConnected"] = citiesConnected;
+    line["factoriesConnected"] = factoriesConnected;
+    line["factoryWindowsOpened"] = factoryWindowsOpened;
     // What the save holds now, net of the start: tiles can leave the map without a commit too.
     line["tilesPlaced"] = TilesOnMapInSave() - tilesOnMapAtStart_;
     line["objectivesCompleted"] = objectivesCompleted.size();

@@ -1,6 +1,7 @@
 #pragma once
 // AutoPlaySummary: what a run of the automated player did, kept from the moment it is made: the scenes
-// entered, the rounds played and how each ended, the cities newly joined to the network, the tiles (net)
+// entered, the rounds played (each by its level, in order) and how each ended, the cities and factories
+// newly joined to the network, the times a factory's connections window opened, the tiles (net)
 // placed on the map, the objectives completed, the city levels newly completed and the cities whose level
 // rose by them, each currency's start balance, earnings, spendings and end balance, and the errors logged.
 // The desktop's --autoplay run prints it as one JSON line at exit.
@@ -8,6 +9,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/event/event.h"
 #include "engine/log/log.h"
@@ -44,7 +46,11 @@ class AutoPlaySummary : public engine::LogSink {
     std::map<std::string, int> scenesEntered;
     int roundsPlayed = 0;
     std::map<std::string, int> roundEndings;
+    /// The level of each round played, by its file name ("mons_2"), in the order played.
+    std::vector<std::string> levelsPlayed;
     std::set<std::string> citiesConnected;
+    std::set<std::string> factoriesConnected;
+    int factoryWindowsOpened = 0;
     int tilesPlaced = 0;
     std::set<int> objectivesCompleted;
     std::map<std::string, CurrencyRecord> currencies;

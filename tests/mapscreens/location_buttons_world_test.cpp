@@ -28,6 +28,7 @@
 #include "support/text_fit.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
 #include "tutorials/data/tutorial_data.h"
+#include "ui/controls/two_tone_button.h"
 #include "ui/localisation/language/localisation.h"
 #include "ui/settings/settings_window.h"
 #include "ui/tabs/custom_tab_view.h"

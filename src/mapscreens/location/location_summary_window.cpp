@@ -18,6 +18,7 @@
 #include "mapscreens/indicators/next_factory_indicator.h"
 #include "mapscreens/location/leaderboard_view_table.h"
 #include "mapscreens/location/location_future_objective_panel.h"
+#include "mapscreens/location/location_level_choice_panel.h"
 #include "mapscreens/location/location_level_text.h"
 #include "mapscreens/states/state_location_detail.h"
 #include "mapscreens/widgets/stop_flashing_when_clicked.h"
@@ -106,6 +107,8 @@ LocationSummaryWindow& LocationSummaryWindow::Create(engine::Transform& canvas,
     window.title->SetBold(true);
     RectTransform& level = UiNode(root.transform(), "Level", {0.5f, 1.0f}, {0, -78}, {330, 28});
     window.level = &Label(level, 20, SOFT);
+    // The levels stand over the window like tabs: tapping an open one chooses it.
+    window.levelChoice = &LocationLevelChoicePanel::Create(root.transform(), {0, 32}, {340, 46});
     RectTransform& reason = UiNode(root.transform(), "Reason", {0.5f, 0.0f}, {0, 160}, {330, 44});
     window.reason = &Label(reason, 17, WARN);
 
@@ -264,6 +267,7 @@ void LocationSummaryWindow::Update() {
         const std::string shown = LocationLevelText::Level(*location);
         if (t->text() != shown) t->SetText(shown);
     }
+    if (LocationLevelChoicePanel* choice = levelChoice.Get()) choice->Refresh();
     ShowRefusal();
     if (nextFactoryPending_ && !IsFading()) {
         nextFactoryPending_ = false;
@@ -274,6 +278,7 @@ void LocationSummaryWindow::Update() {
 void LocationSummaryWindow::Fill(const MapTileLocation& location) {
     if (engine::ui::Text* t = title.Get()) t->SetText(LocationLevelText::Title(location));
     if (engine::ui::Text* t = level.Get()) t->SetText(LocationLevelText::Level(location));
+    if (LocationLevelChoicePanel* choice = levelChoice.Get()) choice->Show(&location);
     if (LeaderboardViewTable* page = leaderboardPage.Get()) {
         page->gameObject().SetActive(page->ShouldInstantiateForLocation(location));
         page->LoadDetails(location);

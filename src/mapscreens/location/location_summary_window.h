@@ -1,12 +1,12 @@
 #pragma once
 // LocationSummaryWindow: the window of the location detail state: the focused city's name, the level its
 // next round plays, the city's current objective (its progress, its reward, its claim) or the time until
-// its next one, a Play button and, while a round may not start, the reason why (in place of playing).
-// Its Close button (and the back key, through the detail state) leaves the detail. Built in code under
-// the map's overlay canvas; it follows the detail state's focus, the objective lists and the language.
-// While it shows, the objective system opens no new objectives (the map's queue does that afterwards).
-// A claim that has begun ends even when the player leaves the city: the hidden window stays enabled
-// until its objective panel has finished.
+// its next one, the row of its levels to choose from, a Play button and, while a round may not start, the
+// reason why (in place of playing). Its Close button (and the back key, through the detail state) leaves the
+// detail. Built in code under the map's overlay canvas; it follows the detail state's focus, the objective
+// lists and the language. While it shows, the objective system opens no new objectives (the map's queue does
+// that afterwards). A claim that has begun ends even when the player leaves the city: the hidden window stays
+// enabled until its objective panel has finished.
 #include <functional>
 #include <vector>
 
@@ -28,6 +28,7 @@ class LeaderboardViewTable;
 class GameNotificationsButton;
 class InspectSelectedLocationButton;
 class LocationFutureObjectivePanel;
+class LocationLevelChoicePanel;
 class MapObjectFloatingIndicatorController;
 class MapTileLocation;
 class TwoToneButton;
@@ -45,6 +46,8 @@ class LocationSummaryWindow : public UIStateWindow {
     engine::Ref<TwoToneButton> closeButton;
     engine::Ref<engine::ui::Text> title;
     engine::Ref<engine::ui::Text> level;
+    /// The city's levels, over the window's top edge: which are done, open and locked, the one chosen.
+    engine::Ref<LocationLevelChoicePanel> levelChoice;
     engine::Ref<engine::ui::Text> reason;
     engine::Ref<LocationObjectivePanel> objectivePanel;
     engine::Ref<LocationFutureObjectivePanel> futureObjectivePanel;

@@ -56,6 +56,11 @@ engine::MeshData TownMesh(const std::string& name, const Color& colour) {
     return data;
 }
 
+// The height of the star row under a plate of half height `hh`: low enough that the focused stars clear it.
+float StarRowHeight(float hh) {
+    return -hh - MapLocationBase::STAR_SIZE * MapLocationBase::FOCUSED_STAR_SCALE - 0.15f;
+}
+
 // The plate behind a name, as wide as its text.
 float PlateHalfWidth(engine::TextMesh& text) {
     return std::max(text.mesh().bounds().extents.x, 1.0f) + 0.45f;
@@ -123,12 +128,14 @@ void MapLocationBase::Build(MapTileLocation& location) {
     const CityLocation* data = location.locationData.get();
     stars_ = data ? std::max(0, data->MaxLevel()) : 0;
     earned_ = data ? std::clamp(data->UnlockedCityLevel(), 0, stars_) : 0;
-    // The star row under the name; its stars are STAR_SIZE across, STAR_SPACING apart when open.
+    // The star row under the name; its stars are STAR_SIZE across, FOCUSED_STAR_SCALE times that when the
+    // city is focused (taps choose a level then), and apart by a little more than that.
     engine::GameObject& row = engine::GameObject::Create("Stars", &label.transform());
-    row.transform().localPosition = Vector3(0.0f, -hh - STAR_SIZE - 0.15f, 0.0f);
+    row.transform().localPosition = Vector3(0.0f, StarRowHeight(hh), 0.0f);
     row.transform().localScale = Vector3(STAR_SIZE);
     auto& indicators = row.AddComponent<MapStarIndicators>();
-    indicators.spacing = Vector3(STAR_SPACING / STAR_SIZE * 0.7f, 0.0f, 0.0f);
+    indicators.focusedScale = Vector3(FOCUSED_STAR_SCALE);
+    indicators.spacing = Vector3(STAR_SPACING / STAR_SIZE * 0.9f * FOCUSED_STAR_SCALE, 0.0f, 0.0f);
     indicators.ShowStars(earned_, location.locationData);
     stars = indicators;
     // Hidden under the clouds: asked of the fog once now, then told by it whenever its clouds move.
@@ -163,7 +170,7 @@ void MapLocationBase::RefreshLabel() {
         if (auto* filter = plate->GetComponent<engine::MeshFilter>()) filter->SetMesh(own);
     }
     if (MapStarIndicators* row = stars.Get())
-        row->transform().localPosition = Vector3(0.0f, -PlateHalfHeight(*text) - STAR_SIZE - 0.15f, 0.0f);
+        row->transform().localPosition = Vector3(0.0f, StarRowHeight(PlateHalfHeight(*text)), 0.0f);
 }
 
 void MapLocationBase::ShowCustomLocation(std::shared_ptr<engine::Mesh> town,

@@ -34,6 +34,9 @@ class MapLocationBase : public engine::Behaviour {
     static constexpr float LABEL_SIZE = 1.5f;
     static constexpr float STAR_SIZE = 0.45f;
     static constexpr float STAR_SPACING = 1.214f;
+    /// How much larger the stars grow when the city is focused: a finger's width at 1280 x 720 when the
+    /// map's camera has flown to the city.
+    static constexpr float FOCUSED_STAR_SCALE = 2.6f;
     /// The chosen star is drawn this much larger.
     static constexpr float SELECTED_STAR_SCALE = 1.3f;
 
