@@ -74,18 +74,18 @@ void BM_WholeMapFrameOffscreenGl(benchmark::State& state) {
 }
 BENCHMARK(BM_WholeMapFrameOffscreenGl)->Unit(benchmark::kMillisecond);
 
-void PrintMapDraws(const bench::SummaryReporter& r) {
+void PrintMapDraws(const bench::SummaryReporter& r, std::FILE* out) {
     const auto* cpu = r.Find("BM_WholeMapFrameNullDevice");
     const auto* gl = r.Find("BM_WholeMapFrameOffscreenGl");
     const auto* any = gl ? gl : cpu;
     if (!any) return;
     const auto draws =
         static_cast<int>(any->counters.count("drawCalls") ? any->counters.at("drawCalls") : 0.0);
-    std::printf("\nThe whole world map: %d draw calls a frame (goal <= 40: %s)", draws,
-                draws <= 40 ? "met" : "MISSED");
-    if (gl) std::printf(", %.1f %s a frame offscreen", gl->realTime, gl->unit.c_str());
-    if (cpu) std::printf(", %.3f %s on the null device", cpu->realTime, cpu->unit.c_str());
-    std::printf("\n");
+    std::fprintf(out, "\nThe whole world map: %d draw calls a frame (goal <= 40: %s)", draws,
+                 draws <= 40 ? "met" : "MISSED");
+    if (gl) std::fprintf(out, ", %.1f %s a frame offscreen", gl->realTime, gl->unit.c_str());
+    if (cpu) std::fprintf(out, ", %.3f %s on the null device", cpu->realTime, cpu->unit.c_str());
+    std::fprintf(out, "\n");
 }
 
 }  // namespace

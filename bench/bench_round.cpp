@@ -1,4 +1,5 @@
-// A whole round of the busiest shipped level as the game plays it headless (`switchyard --headless --level`):
+// A whole round of the busiest shipped level as the game plays it headless (`switchyard --headless --level`,
+// with the game's assembly as the game's entry point makes it):
 // the assembled round (states, timer, spawning, trains, input, statistics, crash aftermath), the engine's
 // physics and the null renderer, on bruges_3 (eight tracks, two kinds of train) with its spawn data raised to
 // 16 trains at once and its day made three minutes long. Three minutes of 1/60 s frames. Measured: each whole
@@ -24,6 +25,14 @@
 #include "engine/app/application.h"
 #include "engine/assets/resources.h"
 #include "engine/engine.h"
+#include "engine/object/game_object.h"
+#include "engine/object/ref.h"
+#include "engine/object/transform.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_manager.h"
+#include "game/game_assembly.h"
+#include "round/assembly/round_context.h"
+#include "round/level/level_controller.h"
 #include "trains/crash/crash_lives.h"
 #include "trains/trains_container.h"
 
@@ -67,12 +76,30 @@ std::string LongDayLevel(const std::string& data) {
 // The steady state: once the first ten seconds of spawning have filled the tracks.
 constexpr std::size_t STEADY_FROM = 600;
 
+// The trains in play in the round the run plays: its level's container of live trains.
+std::size_t TrainsInPlay(engine::Engine& eng, engine::Ref<sy::RoundContext>& round) {
+    // Found once the round is built, then kept.
+    for (int i = 0; !round.IsAlive() && i < eng.scenes().sceneCount(); ++i)
+        if (const engine::Scene* scene = eng.scenes().GetSceneAt(i))
+            round = sy::RoundContext::InScene(*scene);
+    const sy::LevelController* level = round ? round->levelController() : nullptr;
+    const engine::Transform* holder = level ? level->trainContainer() : nullptr;
+    const auto* trains = holder ? holder->gameObject().GetComponent<sy::TrainsContainer>() : nullptr;
+    return trains ? trains->trains().size() : 0;
+}
+
 void BM_RoundFrame(benchmark::State& state) {
     std::vector<FrameSample> frames;
     frames.reserve(60 * 200);
     double wall = 0.0;
     static engine::Subscription endOfFrame;
     const std::string data = std::string(SWITCHYARD_SOURCE_DIR) + "/data";
+    // The game as its entry point runs it: the assembly joins the modules and starts the command line's
+    // level.
+    sy::GameAssembly game;
+    engine::Application::RegisterBeforeSceneLoad([&game](engine::Engine& eng) { game.Install(eng); });
+    engine::Application::RegisterAfterSceneLoad(
+        [&game](engine::Engine& eng) { game.AfterFirstSceneLoad(eng); });
     engine::Application::RegisterBeforeSceneLoad([&data](engine::Engine&) {
         engine::Resources::Add("round/spawn/bruges_3", engine::Resources::ParseAsset(SPAWN_DATA, "bench"));
         engine::Resources::Add("round/level_data/bruges_3",
@@ -84,17 +111,17 @@ void BM_RoundFrame(benchmark::State& state) {
     } clock;
     // Recording a stack per allocation slows the frames: only when asked for.
     const bool traceSites = std::getenv("BENCH_ALLOC_SITES") != nullptr;
+    static engine::Ref<sy::RoundContext> round;
     engine::Application::RegisterAfterSceneLoad([&frames, &clock, traceSites](engine::Engine& eng) {
         // No player lays connections: the crashes are allowed, so that the round goes on busy.
         if (sy::TrainCrashLives* lives = sy::TrainCrashLives::instance()) lives->numTrainLives = 1 << 20;
         clock = {std::chrono::steady_clock::now(), allocations.load()};
-        endOfFrame = eng.onEndOfFrame.Subscribe([&frames, &clock, traceSites] {
+        endOfFrame = eng.onEndOfFrame.Subscribe([&frames, &clock, traceSites, &eng] {
             const auto now = std::chrono::steady_clock::now();
             const long count = allocations.load();
             if (traceSites) sites.SetRecording(false);  // the benchmark's own allocations are not the frame's
-            const sy::TrainsContainer* trains = sy::TrainsContainer::instance();
             // The count of trains makes a list: its allocation is the benchmark's, not the frame's.
-            const std::size_t inPlay = trains ? trains->trains().size() : 0;
+            const std::size_t inPlay = TrainsInPlay(eng, round);
             frames.push_back(
                 {std::chrono::duration<double>(now - clock.last).count(), count - clock.allocations, inPlay});
             clock = {now, allocations.load()};

@@ -1,9 +1,12 @@
 // The save of a player far into the game (200 cities of progress, 1,500 tiles, a full consent log, about
-// 1 MB of JSON): loading, writing and hashing it, next to a bare nlohmann parse and dump of the same text;
-// the merge of it with the server's copy of another device (both loaded, merged, the result written); and
-// the upload's groups and chunks made from it. Goal: load + write under 15 ms together, and under half of the
-// bare nlohmann parse + dump measured in the same run.
+// 1 MB of JSON): loading, writing and hashing it, next to a bare nlohmann parse and dump and a bare simdjson
+// parse of the same text; the merge of it with the server's copy of another device (both loaded, merged, the
+// result written); and the upload's groups and chunks made from it. Goals: load + write under 15 ms together
+// and under half of the bare nlohmann parse + dump, and the load within twice the bare simdjson parse, all
+// measured in the same run.
 #include <benchmark/benchmark.h>
+
+#include <simdjson.h>
 
 #include <optional>
 
@@ -14,6 +17,7 @@
 #include "playerdata/device/install_id.h"
 #include "playerdata/merge/merging.h"
 #include "playerdata/save/player_data_store.h"
+#include "summary_reporter.h"
 
 namespace {
 
@@ -131,6 +135,23 @@ void BM_NlohmannDump(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * f.text.size()));
 }
 
+/// The fastest parse at hand: simdjson's tree of the same text, with its parser and padded copy kept from
+/// run to run as that library is meant to be used.
+void BM_SimdjsonParse(benchmark::State& state) {
+    Fixture& f = Shared();
+    const simdjson::padded_string padded(f.text);
+    simdjson::dom::parser parser;
+    for (auto _ : state) {
+        simdjson::dom::element root;
+        if (parser.parse(padded).get(root) != simdjson::SUCCESS) {
+            state.SkipWithError("simdjson refused the save");
+            return;
+        }
+        benchmark::DoNotOptimize(root);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * f.text.size()));
+}
+
 /// What applying a merge costs: both copies read from their texts, merged field by field, the result written.
 void BM_SaveLoadMergeWrite(benchmark::State& state) {
     Fixture& f = Shared();
@@ -170,7 +191,30 @@ BENCHMARK(BM_SaveHash)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Md5OfText)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NlohmannParse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NlohmannDump)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SimdjsonParse)->Unit(benchmark::kMillisecond);
+
+void PrintSaveRatios(const bench::SummaryReporter& r, std::FILE* out) {
+    const auto* load = r.Find("BM_SaveLoad");
+    const auto* write = r.Find("BM_SaveWrite");
+    const auto* parse = r.Find("BM_NlohmannParse");
+    const auto* dump = r.Find("BM_NlohmannDump");
+    const auto* simd = r.Find("BM_SimdjsonParse");
+    if (!load) return;
+    std::fprintf(out, "\nThe save's load against bare parses of the same text:\n");
+    if (write && parse && dump && parse->realTime + dump->realTime > 0.0) {
+        const double ratio = (load->realTime + write->realTime) / (parse->realTime + dump->realTime);
+        std::fprintf(out, "  load + write / nlohmann parse + dump  %.3f  (goal <= 0.5: %s)\n", ratio,
+                     ratio <= 0.5 ? "met" : "MISSED");
+    }
+    if (simd && simd->realTime > 0.0) {
+        const double ratio = load->realTime / simd->realTime;
+        std::fprintf(out, "  load / simdjson parse                 %.3f  (goal <= 2: %s)\n", ratio,
+                     ratio <= 2.0 ? "met" : "MISSED");
+    }
+}
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return bench::RunWithSummary(argc, argv, PrintSaveRatios);
+}

@@ -152,21 +152,21 @@ void BM_UiShopList500OneLabelChanges(benchmark::State& state) {
 }
 BENCHMARK(BM_UiShopList500OneLabelChanges)->Unit(benchmark::kMicrosecond);
 
-void PrintUiRatios(const bench::SummaryReporter& r) {
+void PrintUiRatios(const bench::SummaryReporter& r, std::FILE* out) {
     const auto* full = r.Find("BM_UiShopList500");
     const auto* still = r.Find("BM_UiShopList500Still");
     const auto* label = r.Find("BM_UiShopList500OneLabelChanges");
     if (!full || !still || !label || full->realTime <= 0.0) return;
     const double stillRatio = still->realTime / full->realTime;
     const double labelRatio = label->realTime / full->realTime;
-    std::printf("\nUI frame costs against a full rebuild (BM_UiShopList500, %.1f %s a frame):\n",
-                full->realTime, full->unit.c_str());
-    std::printf("  still frame        %.3f  (goal <= 0.1: %s)\n", stillRatio,
-                stillRatio <= 0.1 ? "met" : "MISSED");
-    std::printf("  one label changes  %.3f  (goal <= 0.3: %s)\n", labelRatio,
-                labelRatio <= 0.3 ? "met" : "MISSED");
-    std::printf("  one label / still  %.3f\n",
-                still->realTime > 0.0 ? label->realTime / still->realTime : 0.0);
+    std::fprintf(out, "\nUI frame costs against a full rebuild (BM_UiShopList500, %.1f %s a frame):\n",
+                 full->realTime, full->unit.c_str());
+    std::fprintf(out, "  still frame        %.3f  (goal <= 0.1: %s)\n", stillRatio,
+                 stillRatio <= 0.1 ? "met" : "MISSED");
+    std::fprintf(out, "  one label changes  %.3f  (goal <= 0.3: %s)\n", labelRatio,
+                 labelRatio <= 0.3 ? "met" : "MISSED");
+    std::fprintf(out, "  one label / still  %.3f\n",
+                 still->realTime > 0.0 ? label->realTime / still->realTime : 0.0);
 }
 
 }  // namespace

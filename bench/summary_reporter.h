@@ -1,10 +1,10 @@
 #pragma once
-// SummaryReporter: the console report of a benchmark run, keeping each benchmark's real time per
-// iteration and its counters so that the run can close with a summary of ratios (figures measured in one
-// run hold on any machine, where absolute times do not). With repetitions, the median is kept.
+// SummaryReporter: the report of a benchmark run, keeping each benchmark's real time per iteration and its
+// counters so that the run can close with a summary of ratios (figures measured in one run hold on any
+// machine, where absolute times do not). With repetitions, the median is kept. What it shows goes through
+// the library's own reporter for the run's flags (`--benchmark_format=json` prints JSON only): the summary
+// then goes to stderr, so that stdout stays the format tools read.
 #include <benchmark/benchmark.h>
-
-#include <unistd.h>
 
 #include <cstdio>
 #include <map>
@@ -13,10 +13,10 @@
 
 namespace bench {
 
-class SummaryReporter : public benchmark::ConsoleReporter {
+class SummaryReporter : public benchmark::BenchmarkReporter {
   public:
-    /// Plain counters after the times (as the stock report prints them), coloured on a terminal.
-    SummaryReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Color : OO_None) {}
+    /// Shows the runs through `display`, the library's reporter for the flags (it outlives this one).
+    explicit SummaryReporter(benchmark::BenchmarkReporter& display) : display_(display) {}
 
     struct Result {
         double realTime = 0.0;  // in the benchmark's time unit
@@ -24,8 +24,10 @@ class SummaryReporter : public benchmark::ConsoleReporter {
         std::map<std::string, double> counters;
     };
 
+    bool ReportContext(const Context& context) override { return display_.ReportContext(context); }
+
     void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
+        display_.ReportRuns(runs);
         for (const Run& r : runs) {
             if (r.error_occurred) continue;
             const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
@@ -42,6 +44,8 @@ class SummaryReporter : public benchmark::ConsoleReporter {
         }
     }
 
+    void Finalize() override { display_.Finalize(); }
+
     /// The result of the benchmark named `name`, or nullptr when it did not run.
     const Result* Find(const std::string& name) const {
         const auto it = results_.find(name);
@@ -49,20 +53,26 @@ class SummaryReporter : public benchmark::ConsoleReporter {
     }
 
   private:
+    benchmark::BenchmarkReporter& display_;
     std::map<std::string, Result> results_;
     std::map<std::string, bool> medians_;
 };
 
-/// Runs the benchmarks named on the command line with `reporter`, then `summary`.
+/// Runs the benchmarks named on the command line, then `summary(reporter, out)`: `out` is stdout under the
+/// console format, else stderr.
 template <typename Summary>
 int RunWithSummary(int argc, char** argv, Summary&& summary) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    SummaryReporter reporter;
+    // The library keeps the reporter it makes for the flags.
+    benchmark::BenchmarkReporter* display = benchmark::CreateDefaultDisplayReporter();
+    SummaryReporter reporter(*display);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    summary(static_cast<const SummaryReporter&>(reporter));
+    std::FILE* out = dynamic_cast<benchmark::ConsoleReporter*>(display) ? stdout : stderr;
     std::fflush(stdout);
+    summary(static_cast<const SummaryReporter&>(reporter), out);
+    std::fflush(out);
     return 0;
 }
 

@@ -25,6 +25,8 @@ PACKAGES=(
     libcpp-httplib-dev libsqlite3-dev
     # benchmarks only: the reference graph search our shortest-path search is measured against
     libboost-graph-dev
+    # benchmarks only: the fastest JSON parser, measured beside the save's reader
+    libsimdjson-dev
     # real GL without a display (offscreen renders in tests and CI)
     libegl-mesa0 libgl1-mesa-dri
     # a virtual X display for the window tests, and the X test extension's client to drive its mouse

@@ -65,7 +65,18 @@ SY_SHIPMENTS_STATIC_EVENT(FactoryLocation, OnTrainRouteRemoved, FactoryLocation&
 
 FactoryProgressData* FactoryLocation::progressData() const {
     PlayerDataStore* save = ActiveSave();
-    return save ? &save->GetLocationProgressFromFactoryName(name()) : nullptr;
+    if (!save) return nullptr;
+    // The save keeps its factories in a list searched by name, and a catch-up asks at every stop: the
+    // place found last is tried first.
+    auto& all = save->factoryProgress;
+    if (progressAt_ < all.size()) {
+        auto& [key, progress] = *(all.begin() + static_cast<std::ptrdiff_t>(progressAt_));
+        if (key == name()) return &progress;
+    }
+    FactoryProgressData& found = save->GetLocationProgressFromFactoryName(name());
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (&(all.begin() + static_cast<std::ptrdiff_t>(i))->second == &found) progressAt_ = i;
+    return &found;
 }
 
 bool FactoryLocation::IsConnectedToNetwork() const {

@@ -111,6 +111,8 @@ class FactoryLocation : public engine::DataAsset, public std::enable_shared_from
     mutable std::vector<std::shared_ptr<AutoShipmentRoute>> routes_;
     /// Saved entries that could not be read, written back as they came.
     mutable std::vector<OpaqueSaveValue> unreadable_;
+    /// Where in the save's list of factories this one's progress stood when last found (tried first).
+    mutable std::size_t progressAt_ = 0;
     engine::Subscription willSave_, loaded_, merged_;
 };
 

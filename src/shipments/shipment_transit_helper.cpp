@@ -270,6 +270,11 @@ void ShipmentTransitHelper::ReawakenJourney(DateTime now) {
     if (loop > 0.0) {
         double remaining = elapsed - ahead;
         for (int i = 0; i < MAX_CATCH_UP_LOOPS && remaining > loop; ++i) {
+            // A train home with every stop full only goes home again each loop: the loops left change
+            // nothing that the wait below does not set.
+            if (route_->IsReturningHome() && route_->positionData->coord == route_->homeLocation &&
+                route_->AreAllStopsFull())
+                break;
             t = t + Span(loop);
             remaining -= loop;
             for (int stop = 0; stop <= route_->StopCount(); ++stop)

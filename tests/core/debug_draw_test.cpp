@@ -107,7 +107,7 @@ class DebugDrawPictureTest
 };
 
 TEST_F(DebugDrawPictureTest, TheFormsDrawOnlyWhileSwitchedOn) {
-    ASSERT_TRUE(D::debugDrawBuilt) << "the test build is a debug build";
+    if (!D::debugDrawBuilt) GTEST_SKIP() << "debug drawing is built into debug builds only";
     const Color background = camera_->backgroundColor;
     DrawEveryForm();  // switched off: nothing is queued
     const engine::Image off = DrawScene(testing_support::ArtefactPath("debug_draw", "switched_off"));

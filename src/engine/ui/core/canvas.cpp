@@ -202,8 +202,9 @@ void Canvas::FillBatch(Batch& b) {
         for (std::uint32_t i2 : vh.indices())
             d.indices.push_back(base + i2);
     }
-    b.mesh.SetData(std::move(b.data));
-    b.data = MeshData{};
+    // The mesh's old streams come back to be refilled next time: a batch made again allocates nothing once
+    // its streams have grown to its size.
+    b.mesh.SwapData(b.data);
 }
 
 void Canvas::BuildBatches() {
