@@ -1,9 +1,13 @@
 // Headless rounds of the shipped wind level (matterhorn_windy, the round of a Matterhorn objective: a
-// wandering wind with wind tokens that drift and fill) and the shipped see-through level (matterhorn_3: a
-// gallery over Schwarzsee in which the carriages are drawn through what hides them).
+// wandering wind with wind tokens that drift and fill, and windmills whose sails turn with it) and the
+// shipped see-through level (matterhorn_3: a gallery over Schwarzsee in which the carriages are drawn through
+// what hides them).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -16,6 +20,7 @@
 #include "engine/render/drawing/renderer.h"
 #include "presentation/headless_round_play.h"
 #include "presentation/wind/wind_gameplay_manager.h"
+#include "presentation/wind/wind_visuals.h"
 #include "round/level/level_controller.h"
 #include "round/pickups/pickup.h"
 #include "round/pickups/wind_reward_pickup.h"
@@ -43,6 +48,9 @@ TEST_F(WindAndSeeThroughLevelsTest, MatterhornsWindyRoundBlowsWindTokensAlongThe
     engine::Random::InitState(1);
     int windTokens = 0;
     bool windBlew = false, tokenDrifted = false;
+    int windmills = 0;
+    bool sailsTurned = false;
+    std::optional<engine::Quaternion> firstSails;
     engine::Subscription spawned;
     const std::string line = testing_support::PlayHeadlessRound(
         eng(), "round/level_data/matterhorn_windy", {},
@@ -52,6 +60,13 @@ TEST_F(WindAndSeeThroughLevelsTest, MatterhornsWindyRoundBlowsWindTokensAlongThe
             for (const sy::WindRewardPickup* token :
                  engine::World::Current()->FindObjectsOfType<sy::WindRewardPickup>())
                 if (token->currentVelocity != engine::Vector3(0.0f)) tokenDrifted = true;
+            const auto mills = engine::World::Current()->FindObjectsOfType<sy::RotateWindmillByWindSpeed>();
+            windmills = std::max(windmills, static_cast<int>(mills.size()));
+            if (!mills.empty()) {
+                const engine::Quaternion now = mills.front()->transform().localRotation;
+                if (!firstSails) firstSails = now;
+                sailsTurned = sailsTurned || std::abs(glm::dot(*firstSails, now)) < 0.99f;
+            }
         },
         [&](sy::RoundContext& round) {
             spawned = round.pickups().OnTokenSpawned.Subscribe([&](sy::Pickup& token) {
@@ -63,6 +78,8 @@ TEST_F(WindAndSeeThroughLevelsTest, MatterhornsWindyRoundBlowsWindTokensAlongThe
     EXPECT_TRUE(windBlew) << "the level's wind manager never blew";
     EXPECT_GE(windTokens, 1) << line;
     EXPECT_TRUE(tokenDrifted) << "no wind token moved with the wind";
+    EXPECT_GE(windmills, 2) << "the windy round's windmills";
+    EXPECT_TRUE(sailsTurned) << "the windmills' sails turn in the wind";
     EXPECT_EQ(nlohmann::json::parse(line)["endReason"], "TIME_UP") << line;
 }
 
