@@ -175,38 +175,6 @@ TEST_F(JourneyTest, ABoughtTrainIsNotChargedAgain) {
     EXPECT_FALSE(records.GetTrain("Other").HasPurchased());
 }
 
-// The World reloads after every round: a trip already on its way when the map was left gets its map train
-// again from the saved record, on the same journey, and no second trip starts for that train.
-TEST_F(WanderingTest, ATripUnderWayIsDrawnAgainAfterTheWorldReloads) {
-    bruges->locationData->SetConnectedToNetwork(true);
-    mons->locationData->SetConnectedToNetwork(true);
-    std::vector<engine::GameObject*> objects;
-    const auto open = [&] {
-        objects = {&engine::GameObject::Create("Wandering"),
-                   &engine::GameObject::Create("ShipmentController"),
-                   &engine::GameObject::Create("ShipmentTrains")};
-        objects[0]->AddComponent<WanderingShipmentScheduler>().wanderingShipments = {Record()};
-        objects[1]->AddComponent<ShipmentController>();
-        auto& view = objects[2]->AddComponent<WorldMapShipmentVisualization>();
-        eng().Frame(1.0 / 60.0);
-        return &view;
-    };
-    WorldMapShipmentVisualization* view = open();
-    ASSERT_EQ(view->GetActiveTrains().size(), 1u);
-    const MapCoord destination = view->GetActiveTrains()[0]->GetShipmentData()->shipmentData->destination;
-    ShipmentController::instance()->SaveDeliveries();
-    for (engine::GameObject* o : objects)
-        engine::DestroyImmediate(o);
-    eng().Frame(1.0 / 60.0);
-
-    view = open();
-    ASSERT_EQ(view->GetActiveTrains().size(), 1u) << "the trip under way is drawn again";
-    const WorldMapShipmentTrain& shown = *view->GetActiveTrains()[0];
-    ASSERT_TRUE(shown.GetShipmentData());
-    EXPECT_EQ(shown.GetShipmentData()->shipmentData->destination, destination);
-    EXPECT_EQ(ShipmentController::instance()->Trains().TrainsOnTheirWay().size(), 1u);
-}
-
 }  // namespace
 }  // namespace shipment_test
 
@@ -287,6 +255,38 @@ TEST_F(WanderingTest, OnTheWorldMapATripStartsOnTheFirstFrameAndGetsItsMapTrain)
     const WorldMapShipmentTrain& shown = *view.GetActiveTrains()[0];
     ASSERT_TRUE(shown.GetShipmentData());
     EXPECT_TRUE(shown.GetShipmentData()->shipmentData->oneWayShipment);
+}
+
+// The World reloads after every round: a trip already on its way when the map was left gets its map train
+// again from the saved record, on the same journey, and no second trip starts for that train.
+TEST_F(WanderingTest, ATripUnderWayIsDrawnAgainAfterTheWorldReloads) {
+    bruges->locationData->SetConnectedToNetwork(true);
+    mons->locationData->SetConnectedToNetwork(true);
+    std::vector<engine::GameObject*> objects;
+    const auto open = [&] {
+        objects = {&engine::GameObject::Create("Wandering"),
+                   &engine::GameObject::Create("ShipmentController"),
+                   &engine::GameObject::Create("ShipmentTrains")};
+        objects[0]->AddComponent<WanderingShipmentScheduler>().wanderingShipments = {Record()};
+        objects[1]->AddComponent<ShipmentController>();
+        auto& view = objects[2]->AddComponent<WorldMapShipmentVisualization>();
+        eng().Frame(1.0 / 60.0);
+        return &view;
+    };
+    WorldMapShipmentVisualization* view = open();
+    ASSERT_EQ(view->GetActiveTrains().size(), 1u);
+    const MapCoord destination = view->GetActiveTrains()[0]->GetShipmentData()->shipmentData->destination;
+    ShipmentController::instance()->SaveDeliveries();
+    for (engine::GameObject* o : objects)
+        engine::DestroyImmediate(o);
+    eng().Frame(1.0 / 60.0);
+
+    view = open();
+    ASSERT_EQ(view->GetActiveTrains().size(), 1u) << "the trip under way is drawn again";
+    const WorldMapShipmentTrain& shown = *view->GetActiveTrains()[0];
+    ASSERT_TRUE(shown.GetShipmentData());
+    EXPECT_EQ(shown.GetShipmentData()->shipmentData->destination, destination);
+    EXPECT_EQ(ShipmentController::instance()->Trains().TrainsOnTheirWay().size(), 1u);
 }
 
 }  // namespace

@@ -186,8 +186,11 @@ TEST_F(TileBankStartTest, ASavedTileOnALocationsCellGoesToTheDrawer) {
     EXPECT_TRUE(log.Contains("a saved tile stood on the location at [4,3]"));
     EXPECT_NE(map->GetCell({5, 3})->GetCellObject<TrackTilePiece>(), nullptr);
     EXPECT_EQ(Total(), 3);
-    for (const TileDefinition& e : PlayerTileBank::LoadTiles())
-        if (e.isOnMap) EXPECT_EQ(e.placedCoordinate, (MapCoord{5, 3}));
+    for (const TileDefinition& e : PlayerTileBank::LoadTiles()) {
+        if (e.isOnMap) {
+            EXPECT_EQ(e.placedCoordinate, (MapCoord{5, 3}));
+        }
+    }
 }
 
 // Entries a load must refuse on the map: a repeated connection, a cell in the map's two-cell border. Each

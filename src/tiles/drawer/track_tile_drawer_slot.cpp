@@ -107,11 +107,11 @@ TrackTileDrawerSlot& TrackTileDrawerSlot::Create(engine::Transform& parent, cons
     auto& graphicRect = ui::RectTransform::Of(graphic);
     graphicRect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     graphicRect.SetSizeDelta({24.0f, 24.0f});
-    auto& icon = graphic.AddComponent<ui::Image>();
-    icon.SetColor(engine::Color::White());
-    icon.raycastTarget = false;
+    auto& shape = graphic.AddComponent<ui::Image>();
+    shape.SetColor(engine::Color::White());
+    shape.raycastTarget = false;
     auto& tileGraphic = graphic.AddComponent<TileUI>();
-    tileGraphic.mainImage = &icon;
+    tileGraphic.mainImage = &shape;
     trade.SetActive(false);
     slot.quickTradeButton = &button;
     slot.quickTradeTileGraphic = &tileGraphic;
