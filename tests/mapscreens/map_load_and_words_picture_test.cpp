@@ -37,7 +37,7 @@ TEST_F(MapPictures, TheMapIsFirstDrawnAfterItsFirstStepWithNoWindowItsStateHides
     int drawn = 0;
     auto counted = eng().onRender.Subscribe([&] { ++drawn; });
     eng().RunFrames(1, 1.0 / 60.0);
-    ASSERT_NE(sy::WorldMapLocations::instance(), nullptr) << "the map has arrived";
+    ASSERT_NE(engine::FindObjectOfType<sy::WorldMap>(true), nullptr) << "the map has arrived";
     // What that frame would have shown: everything as it was made, before anything hid itself.
     engine::ui::Canvas::ForceUpdateCanvases();
     DrawScene(testing_support::ArtefactPath("mapscreens", "map_arrival_frame"));
@@ -104,13 +104,7 @@ TEST_F(MapPictures, SwitchedToFrenchTheMapIsWordedAnewAndItsWordsFit) {
 
 TEST_F(MapPictures, InTheEditModeTheDrawerStripCoversThePlaceNamesBehindIt) {
     OpenWorld();
-    auto* buttons = engine::FindObjectOfType<sy::MapEditModeButtons>();
-    ASSERT_NE(buttons, nullptr);
-    const auto corners = engine::ui::RectTransform::Of(buttons->openButton()->gameObject()).GetWorldCorners();
-    Tap({(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f});
-    ASSERT_TRUE(Edit().isInEditingMode());
-    Step(6);
-    // The camera moved until Paris stands low in the middle of the screen, under the drawer's strip.
+    // The camera moved until Paris stands low in the middle of the screen, where the drawer's strip comes.
     const sy::MapTileLocation* paris = City("Paris");
     ASSERT_NE(paris, nullptr);
     engine::Camera* camera = engine::Camera::main();
@@ -129,9 +123,16 @@ TEST_F(MapPictures, InTheEditModeTheDrawerStripCoversThePlaceNamesBehindIt) {
         if (std::abs(gx) > 1e-3f) look.x += (wanted.x - now.x) / gx;
         if (std::abs(gz) > 1e-3f) look.z += (wanted.y - now.y) / gz;
     }
-    const engine::Vector2 at = seen(look);
-    ASSERT_NEAR(at.y, wanted.y, 20.0f);
-    Step(2);
+    seen(look);
+    auto* buttons = engine::FindObjectOfType<sy::MapEditModeButtons>();
+    ASSERT_NE(buttons, nullptr);
+    const auto corners = engine::ui::RectTransform::Of(buttons->openButton()->gameObject()).GetWorldCorners();
+    Tap({(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f});
+    ASSERT_TRUE(Edit().isInEditingMode());
+    Step(6);
+    const engine::Vector2 at = OnScreen(*paris);
+    ASSERT_LT(at.y, 100.0f) << "Paris lies under the strip";
+    ASSERT_GT(at.y, 0.0f);
     engine::ui::Canvas::ForceUpdateCanvases();
     const engine::Image picture =
         DrawScene(testing_support::ArtefactPath("mapscreens", "edit_drawer_over_paris"));
