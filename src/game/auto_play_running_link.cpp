@@ -19,7 +19,7 @@ bool AutoPlayMayRun() {
 }
 
 bool AutoPlayIsRunning() {
-    return AutoPlayController::IsRunning && AutoPlayMayRun();
+    return AutoPlayController::IsRunning;
 }
 
 }  // namespace

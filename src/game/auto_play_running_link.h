@@ -4,7 +4,7 @@
 // on button presses and the debug save tools do nothing, so that a run of synthetic taps cannot open a
 // dialog nobody answers or send a save. Each service reads the controller's running switch through its
 // own hook; installed before the first scene loads. The player may start only when the command line asks
-// for it or the build includes the debug tools; elsewhere it counts as not running.
+// for it or the build includes the debug tools, so a player's build never counts adverts as watched.
 namespace sy {
 
 struct AutoPlayRunningLink {

@@ -10,6 +10,7 @@
 #include "engine/object/world.h"
 #include "engine/scene/scene_manager.h"
 #include "game/factory_map_services_link.h"
+#include "game/platform/analytics/analytics_helper.h"
 #include "game/platform/remoteconfig/zintu_remote_config_link.h"
 #include "game/platform/social/social_leaderboard_poster.h"
 #include "mapscreens/camera/world_panning_input.h"
@@ -130,6 +131,13 @@ MapContext* MapAssembly::Build(TutorialsRoundLink& tutorials, MapTutorialQueue& 
     TrainCosmeticPreview* preview = engine::FindObjectOfType<TrainCosmeticPreview>(true);
     if (economy::TrainCosmeticsScreen* cosmetics = shop ? shop->cosmetics() : nullptr; cosmetics && preview)
         cosmetics->SetTrainPictures(preview->Pictures());
+    // The analytics report each opening of this map's stores and each fill of its XP bar.
+    if (ZintuRemoteConfig* services = ZintuRemoteConfig::instance())
+        if (AnalyticsHelper* analytics = services->GetComponent<AnalyticsHelper>()) {
+            analytics->ListenToStores(shop ? shop->tileShop() : nullptr, shop ? shop->cosmetics() : nullptr);
+            const XPBarScreen* bar = engine::FindObjectOfType<XPBarScreen>(true);
+            analytics->ListenToXpBar(bar ? bar->bar() : nullptr);
+        }
     // The developer's train capture, reached from the debug options of a debug build.
     MagicTrainCapture* tool = engine::FindObjectOfType<MagicTrainCapture>(true);
     if (DebugOptionsRows* debug = engine::FindObjectOfType<DebugOptionsRows>(true);

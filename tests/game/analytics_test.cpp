@@ -4,6 +4,11 @@
 
 #include <fstream>
 
+#include "economy/currency/currency.h"
+#include "economy/purchase/auto_purchase_xp_bar.h"
+#include "economy/screens/cosmetics/train_cosmetics_screen.h"
+#include "economy/screens/tiles/tile_shop_screen.h"
+#include "economy/shop/tabbed_shop_item_data_item.h"
 #include "engine/object/game_object.h"
 #include "game/platform/analytics/analytics_helper.h"
 #include "playerdata/device/build_versions_data.h"
@@ -336,6 +341,46 @@ TEST_F(AnalyticsTest, TheFirstOnboardingTutorialSendsTwoEventsInOrder) {
     EXPECT_EQ(twin->calls[1].standardParameters, (Json{{"tutorialId", AnalyticsHelper::FIRST_TUTE_NAME}}));
     EXPECT_EQ(twin->calls[3].standardParameters["stepIndex"], 4);
     EXPECT_EQ(twin->calls[1].parameters["ABGroup"], "Unassigned");
+}
+
+// The map hands its stores over as it is put together: each opening is reported with the store's name.
+TEST_F(AnalyticsTest, OpeningAStoreOfTheMapSendsStoreOpened) {
+    engine::GameObject& go = engine::GameObject::Create("Stores");
+    go.SetActive(false);  // the screens' own set-up is not looked at here
+    auto& tiles = go.AddComponent<economy::TileShopScreen>();
+    auto& cosmetics = go.AddComponent<economy::TrainCosmeticsScreen>();
+    Helper().ListenToStores(&tiles, &cosmetics);
+    tiles.OnTileShopScreenShown.Invoke();
+    cosmetics.OnTrainCosmeticsScreenShown.Invoke();
+    ASSERT_EQ(twin->calls.size(), 2u);
+    EXPECT_EQ(twin->calls[0].event, "store_opened");
+    EXPECT_EQ(twin->calls[0].parameters["storeName"], "TileShop");
+    EXPECT_EQ(twin->calls[1].parameters["storeName"], "TrainCosmetics");
+    Helper().ListenToStores(nullptr, nullptr);  // the next map has none
+    tiles.OnTileShopScreenShown.Invoke();
+    EXPECT_EQ(twin->calls.size(), 2u);
+}
+
+// The map's XP bar: a completed purchase of its item (paid or not) is a fill; another item's is not. The
+// general parameters carry the bar's price.
+TEST_F(AnalyticsTest, ACompletedPurchaseOfTheXPBarsItemIsAFill) {
+    engine::GameObject& go = engine::GameObject::Create("XPBar");
+    go.SetActive(false);
+    auto& bar = go.AddComponent<economy::AutoPurchaseXPBar>();
+    auto item = std::make_shared<economy::TabbedShopItemData_Item>();
+    item->purchasePrice.virtualCurrency = {economy::Currency::Coins(), 300};
+    bar.itemToBuy = item;
+    economy::TabbedShopItemData_Item other;
+    Helper().ListenToXpBar(&bar);
+    economy::PurchasePrice::OnCompletedPurchaseSequence.Invoke(other.purchasePrice, true);
+    EXPECT_TRUE(twin->calls.empty()) << "another item's purchase";
+    economy::PurchasePrice::OnCompletedPurchaseSequence.Invoke(item->purchasePrice, false);
+    ASSERT_EQ(twin->calls.size(), 1u);
+    EXPECT_EQ(twin->calls[0].event, "level_up");
+    EXPECT_EQ(twin->calls[0].parameters["XP Bar Cost"], 300);
+    Helper().ListenToXpBar(nullptr);
+    economy::PurchasePrice::OnCompletedPurchaseSequence.Invoke(item->purchasePrice, true);
+    EXPECT_EQ(twin->calls.size(), 1u);
 }
 
 TEST_F(AnalyticsTest, ALocationWithoutADirectNeighbourSendsNothing) {

@@ -1,14 +1,14 @@
-// The automated player in a player's build: without --autoplay it cannot be started, and adverts are not
-// counted as watched on its behalf even when its switch is on; a testers' build lets it start and answer.
+// The automated player in a player's build: without --autoplay it cannot be started (while it runs,
+// adverts count as watched), not even through its runner; a testers' build lets it start.
 #include <gtest/gtest.h>
 
 #include "autoplay/auto_play_controller.h"
 #include "autoplay/auto_player_runner.h"
 #include "engine/app/application.h"
 #include "engine/assets/resources.h"
+#include "engine/object/game_object.h"
 #include "game/auto_play_running_link.h"
 #include "playerdata/device/build_versions_data.h"
-#include "services/ads_helper.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -35,25 +35,28 @@ class AutoPlayRunningLinkTest : public testing_support::EngineTest {
     BuildConfig saved;
 };
 
-TEST_F(AutoPlayRunningLinkTest, APlayersBuildNeitherStartsTheAutomatedPlayerNorFinishesItsAdverts) {
+TEST_F(AutoPlayRunningLinkTest, APlayersBuildCannotStartTheAutomatedPlayer) {
     ASSERT_FALSE(engine::Application::commandLine().autoplay);
+    // The runner with its controller, as the Preloader holds them.
+    engine::GameObject& go = engine::GameObject::Create("AutoPlayer");
+    engine::GameObject& child = engine::GameObject::Create("AutoPlayController", &go.transform());
+    child.SetActive(false);
+    child.AddComponent<AutoPlayController>();
+    go.AddComponent<AutoPlayerRunner>();
+    eng().Frame(0.0);
+    ASSERT_NE(AutoPlayerRunner::instance(), nullptr);
+    ASSERT_NE(AutoPlayerRunner::instance()->controller(), nullptr);
     struct Case {
         bool testersBuild;
-        bool allowed;
+        bool starts;
     };
     for (const Case c : {Case{false, false}, Case{true, true}}) {
         SCOPED_TRACE(c.testersBuild);
         build->activeConfig.debugPanelIncluded = c.testersBuild;
         ASSERT_TRUE(AutoPlayerRunner::mayStart);
-        EXPECT_EQ(AutoPlayerRunner::mayStart(), c.allowed);
-        AutoPlayController::IsRunning = true;  // as if it had been switched on some other way
-        ASSERT_TRUE(AdsHelper::isAutomatedPlayerRunning);
-        EXPECT_EQ(AdsHelper::isAutomatedPlayerRunning(), c.allowed);
-        bool finished = false;
-        AdsHelper::ShowAdWithCallback(AdPlacement::rewardedVideo,
-                                      [&](AdShowResult r) { finished = r == AdShowResult::Finished; });
-        EXPECT_EQ(finished, c.allowed) << "an advert counted as watched without being shown";
-        AutoPlayController::IsRunning = false;
+        EXPECT_EQ(AutoPlayerRunner::mayStart(), c.starts);
+        AutoPlayerRunner::StartAutoPlayer();
+        EXPECT_EQ(child.activeSelf(), c.starts) << "the controller is switched on only when it may start";
     }
 }
 

@@ -2,8 +2,9 @@
 // driver: its first step tapped through, its last ("Tap Edit tracks…", Mons kept in view) shows the Edit
 // tracks button over the tutorial and taps on the bubble do not pass it; pressing the button opens the
 // edit mode and completes the tutorial, and a tile dragged beside Mons stays. The picture of the last step
-// is kept as artefacts/mapscreens/first_tile_tutorial.png. Skipped, with the reason, where no OpenGL 3.3
-// context exists.
+// is kept as artefacts/mapscreens/first_tile_tutorial.png. The first trade's "Tap the trader…" step, with
+// the trader's button over the tutorial, is kept as artefacts/mapscreens/first_trade_tutorial.png. Skipped,
+// with the reason, where no OpenGL 3.3 context exists.
 #include <gtest/gtest.h>
 
 #include "edit_mode_fixture.h"
@@ -17,6 +18,8 @@
 #include "tiles/editmode/map_edit_mode_buttons.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
 #include "tiles/track_tile_piece.h"
+#include "tiles/trader/open_tile_trade_button.h"
+#include "tiles/tradescreen/tile_trade_screen.h"
 #include "tutorials/links/tutorials_round_link.h"
 #include "tutorials/queue/tutorial_queue.h"
 #include "tutorials/windows/tutorial_window.h"
@@ -91,6 +94,34 @@ TEST_F(FirstTileTutorialPictureTest, PlayedToItsEndThenTheFirstTileGoesDownBesid
     Step(10);
     EXPECT_NE(sy::WorldMap::instance()->GetCell(target)->GetCellObject<sy::TrackTilePiece>(), nullptr)
         << "the tile stays where it was dropped";
+}
+
+TEST_F(FirstTileTutorialPictureTest, TheFirstTradeShowsTheTraderButtonOverItsWaitingStep) {
+    OpenWorld();
+    LetTheStartingTilesBeTraded();
+    Step(4);
+    auto* window = engine::FindObjectOfType<sy::TutorialWindow>(true);
+    ASSERT_NE(window, nullptr);
+    sy::TutorialQueue::Reset();
+    const auto tutorial = sy::TutorialsRoundLink::Load("tutorials/Tute_MapIntro_FirstTrade");
+    ASSERT_NE(tutorial, nullptr);
+    sy::TutorialQueue::QueueTutorial(tutorial);
+    ASSERT_TRUE(StepUntil([&] { return window->tutorialRunner.IsTutorialRunning(); }, 5.0f));
+    const engine::Vector2 middle(engine::Screen::width() * 0.5f, engine::Screen::height() * 0.5f);
+    for (int taps = 0; taps < 30 && window->tutorialRunner.stepIndex() < 2; ++taps) {
+        engine::ui::Canvas::ForceUpdateCanvases();
+        Tap(middle);
+        Step(3);
+    }
+    ASSERT_EQ(window->tutorialRunner.stepIndex(), 2) << "at the trader step";
+    Step(16);
+    engine::ui::Canvas::ForceUpdateCanvases();
+    const engine::Image out = DrawScene(testing_support::ArtefactPath("mapscreens", "first_trade_tutorial"));
+    ASSERT_GT(out.width, 0);
+    const auto* screen = engine::FindObjectOfType<sy::TileTradeScreen>();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(screen->tradeButton(), nullptr);
+    EXPECT_TRUE(screen->tradeButton()->gameObject().activeInHierarchy()) << "the trader's button shows";
 }
 
 }  // namespace

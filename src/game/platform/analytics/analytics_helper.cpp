@@ -1,5 +1,10 @@
 #include "game/platform/analytics/analytics_helper.h"
 
+#include "economy/purchase/auto_purchase_xp_bar.h"
+#include "economy/purchase/purchase_price.h"
+#include "economy/screens/cosmetics/train_cosmetics_screen.h"
+#include "economy/screens/tiles/tile_shop_screen.h"
+#include "economy/shop/tabbed_shop_item_data.h"
 #include "engine/log/log.h"
 #include "game/platform/rate_the_app_controller.h"
 #include "objectives/city_objective.h"
@@ -128,6 +133,36 @@ void AnalyticsHelper::ListenToTutorials(TutorialRunnerEvents& events) {
     tutorialSubscriptions_ +=
         events.OnTutorialStepFinished.Subscribe([this](TutorialData& t, int sequence, int step) {
             HandleTutorialStepFinished(t.name(), sequence, step);
+        });
+}
+
+void AnalyticsHelper::ListenToStores(economy::TileShopScreen* tileShop,
+                                     economy::TrainCosmeticsScreen* cosmetics) {
+    storeSubscriptions_.Clear();
+    if (tileShop)
+        storeSubscriptions_ +=
+            tileShop->OnTileShopScreenShown.Subscribe([this] { HandleStoreOpened("TileShop"); });
+    if (cosmetics)
+        storeSubscriptions_ +=
+            cosmetics->OnTrainCosmeticsScreenShown.Subscribe([this] { HandleStoreOpened("TrainCosmetics"); });
+}
+
+void AnalyticsHelper::ListenToXpBar(economy::AutoPurchaseXPBar* bar) {
+    xpBarSubscription_.Reset();
+    if (!bar) {
+        xpBarCost = nullptr;
+        return;
+    }
+    const engine::Ref<economy::AutoPurchaseXPBar> ref(bar);
+    xpBarCost = [ref]() -> std::optional<XpBarCost> {
+        const economy::AutoPurchaseXPBar* b = ref.Get();
+        if (!b) return std::nullopt;
+        return XpBarCost{b->GetCost(), static_cast<std::int32_t>(b->GetCostRemaining())};
+    };
+    xpBarSubscription_ = economy::PurchasePrice::OnCompletedPurchaseSequence.Subscribe(
+        [this, ref](const economy::PurchasePrice& price, bool) {
+            const economy::AutoPurchaseXPBar* b = ref.Get();
+            if (b && b->itemToBuy && &price == &b->itemToBuy->GetPurchasePrice()) HandleXpBarFill();
         });
 }
 

@@ -7,8 +7,7 @@
 //
 // The tutorial runners' events are heard once the game hands them over (ListenToTutorials); a new player
 // created before this helper existed (the save is loaded before the platform services start) is reported
-// when the helper is made. Subsystems whose events do not exist yet (shops, the XP bar) call the public
-// handlers below.
+// when the helper is made; the map's stores and XP bar are handed over as each map is put together.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -27,6 +26,11 @@
 namespace sy::objectives {
 class CityObjective;
 }
+namespace sy::economy {
+class AutoPurchaseXPBar;
+class TileShopScreen;
+class TrainCosmeticsScreen;
+}  // namespace sy::economy
 
 namespace sy {
 
@@ -83,6 +87,12 @@ class AnalyticsHelper : public engine::Behaviour {
     void JoinRound(RoundContext& round);
     /// Reports the tutorials the runners start and the steps they finish (until this helper goes).
     void ListenToTutorials(TutorialRunnerEvents& events);
+    /// Reports each opening of the map's stores (until the next map's stores are handed over); either
+    /// may be null.
+    void ListenToStores(economy::TileShopScreen* tileShop, economy::TrainCosmeticsScreen* cosmetics);
+    /// Reports each completed purchase of the XP bar's item and reads its price for the general
+    /// parameters (until the next map's bar is handed over); null: none.
+    void ListenToXpBar(economy::AutoPurchaseXPBar* bar);
     /// The objective as the events name it.
     static ObjectiveInfo InfoOf(const objectives::CityObjective& objective);
 
@@ -130,6 +140,8 @@ class AnalyticsHelper : public engine::Behaviour {
     UserAnalyticsProfile profile_;
     std::vector<engine::Subscription> subscriptions_;
     engine::SubscriptionSet tutorialSubscriptions_;
+    engine::SubscriptionSet storeSubscriptions_;
+    engine::Subscription xpBarSubscription_;
     std::vector<engine::Subscription> roundSubscriptions_;
     /// The joined round's results (its statistics' events).
     engine::SubscriptionSet resultsSubscriptions_;
