@@ -1,8 +1,5 @@
 #include "round/level/global_game_settings.h"
 
-#include <filesystem>
-
-#include "engine/assets/resources.h"
 #include "engine/assets/type_registry.h"
 #include "engine/math/json.h"
 
@@ -45,13 +42,10 @@ void GlobalGameSettings::Read(const engine::FieldReader& r) {
 }
 
 const GlobalGameSettings& GlobalGameSettings::Settings() {
-    // One attempt per data folder, as the asset is loaded once: a broken asset is reported once, not per
-    // read. (A run has one folder; a test process that starts engines over other folders tries each.)
+    // One attempt per run, as the asset is loaded once: a broken asset is reported once, not per read.
     static bool triedLoading = false;
-    static std::filesystem::path triedIn;
-    if (!triedLoading || triedIn != engine::Resources::Root()) {
+    if (!triedLoading) {
         triedLoading = true;
-        triedIn = engine::Resources::Root();
         Init();
     }
     if (IsInitialised()) return *instance();
