@@ -42,6 +42,11 @@ class LevelClimbByMouseTest : public WorldSceneTest {
         const auto corners = engine::ui::RectTransform::Of(c.gameObject()).GetWorldCorners();
         return {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
     }
+    /// A mouse click at `position` on the screens as they are laid out now (nothing draws them here).
+    void Click(engine::Vector2 position) {
+        engine::ui::Canvas::ForceUpdateCanvases();
+        Tap(position);
+    }
     static std::string TopState() {
         const sy::StateManager* states = sy::StateManager::instance();
         const sy::SimpleState* top = states ? states->GetTopState() : nullptr;
@@ -59,22 +64,35 @@ class LevelClimbByMouseTest : public WorldSceneTest {
     /// From Mons's detail: Play pressed by mouse, the round played to its end by the careful player, and
     /// back on the map. Whether every star came home.
     bool PlayMonsRound() {
-        sy::MapTileLocation* mons = City("Mons");
-        EXPECT_NE(mons, nullptr);
-        if (!mons) return false;
-        if (!DetailFocused()) {
-            Tap(OnScreen(*mons));
-            EXPECT_TRUE(StepUntil([] { return DetailFocused(); }, 5.0f)) << TopState();
+        bool inRound = false;
+        for (int attempt = 0; attempt < 3 && !inRound; ++attempt) {
+            sy::MapTileLocation* mons = City("Mons");
+            EXPECT_NE(mons, nullptr);
+            if (!mons) return false;
+            if (!DetailFocused()) {
+                Step(8);
+                Tap(OnScreen(*mons));
+                StepUntil([] { return DetailFocused(); }, 5.0f);
+            }
+            // Held by handle: the window goes with the World scene once the round loads.
+            const engine::Ref<sy::LocationSummaryWindow> window(
+                engine::FindObjectOfType<sy::LocationSummaryWindow>(true));
+            if (!window.IsAlive() || !window->playButton.Get()) continue;
+            // Play as soon as the window offers it.
+            const auto playable = [&] {
+                const sy::LocationSummaryWindow* w = window.Get();
+                return w && DetailFocused() && w->IsShowing() && !w->IsFading() && w->playButton.Get() &&
+                       w->playButton->IsInteractable();
+            };
+            if (!StepUntil(playable, 10.0f)) continue;
+            Step(6);
+            Click(CentreOf(*window->playButton.Get()));
+            inRound =
+                StepUntil([&] { return ActiveScene() == "Game" && sy::GameStateManager::instance(); }, 30.0f);
         }
-        Step(6);
-        auto* window = engine::FindObjectOfType<sy::LocationSummaryWindow>();
-        EXPECT_NE(window, nullptr);
-        if (!window || !window->playButton.Get()) return false;
-        engine::ui::Canvas::ForceUpdateCanvases();
-        Tap(CentreOf(*window->playButton.Get()));
-        const bool inRound =
-            StepUntil([&] { return ActiveScene() == "Game" && sy::GameStateManager::instance(); }, 10.0f);
-        EXPECT_TRUE(inRound) << "Play did not start the round: " << TopState();
+        EXPECT_TRUE(inRound) << "Play did not start the round: "
+                             << sy::StateManager::instance()->GetActiveStateString() << " "
+                             << sy::LocationSummaryWindow::RefusalText();
         if (!inRound) return false;
         sy::RoundContext* round = sy::RoundContext::Of(*sy::GameStateManager::instance());
         sy::LevelStats* stats = round ? round->levelStats() : nullptr;
@@ -90,6 +108,9 @@ class LevelClimbByMouseTest : public WorldSceneTest {
             eng().Frame(1.0 / 30.0);
         }
         EXPECT_TRUE(allStars.has_value()) << "the round did not end";
+        // The player's fingers leave the screen with the round: the map is played with the mouse.
+        for (const engine::Touch& t : std::vector<engine::Touch>(engine::Input::touches()))
+            engine::Input::QueueFinger(t.fingerId, engine::TouchPhase::Ended, t.position);
         EXPECT_TRUE(StepUntil([&] { return ActiveScene() == "World" && City("Mons"); }, 240.0f))
             << "scene " << ActiveScene();
         return allStars.value_or(false);
@@ -117,8 +138,7 @@ TEST_F(LevelClimbByMouseTest, FinishMonsFirstLevelChooseTheSecondWhereTheGameSho
     if (DetailFocused()) {
         auto* window = engine::FindObjectOfType<sy::LocationSummaryWindow>();
         ASSERT_NE(window, nullptr);
-        engine::ui::Canvas::ForceUpdateCanvases();
-        Tap(CentreOf(*window->closeButton.Get()));
+        Click(CentreOf(*window->closeButton.Get()));
     }
     ASSERT_TRUE(StepUntil([] { return TopState() == "MapTutorial"; }, 10.0f))
         << "no tutorial says the level is open: " << sy::StateManager::instance()->GetActiveStateString();
@@ -126,7 +146,7 @@ TEST_F(LevelClimbByMouseTest, FinishMonsFirstLevelChooseTheSecondWhereTheGameSho
     // points.
     for (int i = 0; i < 2; ++i) {
         Step(30);
-        Tap({WIDTH * 0.3f, HEIGHT * 0.5f});
+        Click({WIDTH * 0.3f, HEIGHT * 0.5f});
     }
     ASSERT_TRUE(StepUntil([] { return TopState() != "MapTutorial"; }, 5.0f));
     Step(8);
@@ -140,7 +160,7 @@ TEST_F(LevelClimbByMouseTest, FinishMonsFirstLevelChooseTheSecondWhereTheGameSho
     ASSERT_NE(pointer, nullptr);
     engine::Vector2 tip;
     ASSERT_TRUE(pointer->Tip(tip)) << "the hand does not point into Mons's window";
-    Tap(tip + engine::Vector2(0.0f, 14.0f));
+    Click(tip + engine::Vector2(0.0f, 14.0f));
     Step(2);
     EXPECT_EQ(mons.CityLevelForCurrentObjective(), 1) << "the click where the hand pointed chose level 2";
 

@@ -173,6 +173,7 @@ TEST_F(LocationLevelChoiceTest, TheWindowShowsMonssLevelsTheTutorialPointsAtTheO
     EXPECT_EQ(row->chosen(), 1);
     EXPECT_EQ(city.CityLevelForCurrentObjective(), 1);
     EXPECT_EQ(window->level->text(), "Level 2 of 3");
+    EXPECT_TRUE(DetailFocused()) << "the tap on the level stays in the window: " << TopState();
     const auto* base = mons->GetComponent<sy::MapLocationBase>();
     ASSERT_NE(base, nullptr);
     ASSERT_NE(base->stars.Get(), nullptr);
