@@ -7,6 +7,7 @@
 #include "tiles/bridges/tile_bridge.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
 #include "tiles/map_context.h"
+#include "tutorials/runner/tutorial_runner_context.h"
 
 namespace sy {
 
