@@ -70,24 +70,32 @@ bool CarriageCollision::HandleCollision(const engine::Collision& collision) {
     return false;
 }
 
+engine::Pool* TrainCrashParticles::Pool() {
+    if (!spawnPool) spawnPool = engine::PoolManager::TryFind(CarriageCollision::SPAWN_POOL_ID);
+    if (!spawnPool && !missingPoolReported_) {
+        missingPoolReported_ = true;
+        engine::Log::Error("Could not find spawn pool '{0}'!", CarriageCollision::SPAWN_POOL_ID);
+    }
+    return spawnPool.Get();
+}
+
 void TrainCrashParticles::Start() {
-    spawnPool = engine::PoolManager::Find(CarriageCollision::SPAWN_POOL_ID);
-    if (!spawnPool) engine::Log::Error("Could not find spawn pool '{0}'!", CarriageCollision::SPAWN_POOL_ID);
     subscriptions_ +=
         TrainsRound::Of(*this).crashes.OnTrainCollision.Subscribe([this](const TrainCollisionData& data) {
-            if (spawnPool && impactParticles)
-                spawnPool->Spawn(*impactParticles, data.collisionPoint, engine::IdentityQuaternion());
+            engine::Pool* pool = impactParticles ? Pool() : nullptr;
+            if (pool) pool->Spawn(*impactParticles, data.collisionPoint, engine::IdentityQuaternion());
         });
     subscriptions_ += TrainsRound::Of(*this).trains.OnTrainCrashed.Subscribe(
         [this](Train& train, const TrainCollisionData&) {
             TrainCrashLives* lives = TrainCrashLives::instance();
-            if (!spawnPool || !lives || !lives->HasExceededAllowedCrashes()) return;
+            if (!lives || !lives->HasExceededAllowedCrashes()) return;
             Carriage* loco = train.Locomotive();
-            if (!loco) return;
+            engine::Pool* pool = loco ? Pool() : nullptr;
+            if (!pool) return;
             for (const auto& prefab : {smokeParticles, smokeTrailParticles})
                 if (prefab)
-                    spawnPool->Spawn(*prefab, loco->transform().position(), engine::IdentityQuaternion(),
-                                     &loco->transform());
+                    pool->Spawn(*prefab, loco->transform().position(), engine::IdentityQuaternion(),
+                                &loco->transform());
         });
 }
 

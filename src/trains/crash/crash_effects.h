@@ -62,7 +62,12 @@ class TrainCrashParticles : public SingletonBehaviour<TrainCrashParticles> {
     void Start() override;
 
   private:
+    /// The shared pool, found on first use: the round makes it after the scene's objects have started.
+    /// Its absence at a crash is logged once.
+    engine::Pool* Pool();
+
     engine::SubscriptionSet subscriptions_;
+    bool missingPoolReported_ = false;
 };
 
 }  // namespace sy
