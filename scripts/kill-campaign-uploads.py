@@ -60,6 +60,8 @@ def server_save(url):
 
 
 def local_save(folder):
+    if not os.path.isdir(folder):
+        return None, {}
     for name in os.listdir(folder):
         path = os.path.join(folder, name)
         if not os.path.isfile(path) or name.endswith((".bak", ".tmp")) or ".corrupt" in name:
@@ -100,6 +102,7 @@ def main():
               "--backend-account", ACCOUNT, "--log-level", "error"]
     env = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy")
     kills = restarts = equal = differ = missing = 0
+    player = None
     try:
         while kills < args.kills and time.monotonic() < deadline:
             player = subprocess.Popen([game, *common, "--autoplay", "--seconds", "100000"], env=env,
@@ -128,6 +131,9 @@ def main():
                               if progress(local).get(k) != progress(remote).get(k))
                 print(f"kill {kills}: the server differs from the local save in {', '.join(keys)}", flush=True)
     finally:
+        if player is not None and player.poll() is None:
+            player.kill()
+            player.wait()
         server.send_signal(signal.SIGTERM)
         try:
             server.wait(timeout=10)

@@ -124,6 +124,11 @@ SntpResult SntpClient::ReadReply(std::span<const std::uint8_t> reply, std::size_
     if (t3 - t2 > MAX_SERVER_HOLD_MS) {
         return Failed(fmt::format("the server held the request {} ms", t3 - t2));
     }
+    // A device clock read as any 64-bit number is kept far from overflowing the sums below.
+    constexpr std::int64_t DEVICE_MS_LIMIT = std::int64_t{1} << 52;
+    if (sentMs > DEVICE_MS_LIMIT || sentMs < -DEVICE_MS_LIMIT || receivedMs > DEVICE_MS_LIMIT ||
+        receivedMs < -DEVICE_MS_LIMIT)
+        return Failed("the device clock is out of range");
     if (receivedMs < sentMs) return Failed("device clock went backwards during the query");
     const std::int64_t roundTripMs = (receivedMs - sentMs) - (t3 - t2);
     if (roundTripMs < -ROUND_TRIP_SLACK_MS || roundTripMs > MAX_ROUND_TRIP_MS) {
