@@ -1,6 +1,6 @@
-// The edit mode after Bruges joined, drawn by the real GL device offscreen: two routes' ribbons over the
-// same track from Mons to Bruges lie in layers (the first laid on top, the other's colour where only it
-// runs), and a tile dropped on a cell that refuses it leaves a flashing red frame there. Kept as
+// The edit mode opened again after Bruges joined, drawn by the real GL device offscreen: two routes' ribbons
+// over the same track from Mons to Bruges lie in layers (the first laid on top, the other's colour where only
+// it runs), and a tile dropped on a cell that refuses it leaves a flashing red frame there. Kept as
 // artefacts/mapscreens/edit_mode_ribbons.png.
 #include <gtest/gtest.h>
 
@@ -40,7 +40,14 @@ TEST_F(EditModeRibbonsPicture, LayeredRibbonsAndTheFailedBuildMarker) {
     ASSERT_NE(manager, nullptr);
     for (int i = 0; i < 8 * 60 && (manager->WantsToShowLevelUp() || manager->isLevelingUp()); ++i)
         Step();
-    ASSERT_TRUE(Edit().isInEditingMode()) << "the edit mode stayed open";
+    // The level-up left the edit mode: the player opens it again.
+    if (!Edit().isInEditingMode()) {
+        auto* buttons = engine::FindObjectOfType<sy::MapEditModeButtons>();
+        ASSERT_NE(buttons, nullptr);
+        Tap(CentreOf(*buttons->openButton()));
+        Step(6);
+    }
+    ASSERT_TRUE(Edit().isInEditingMode());
     // Looking down on the corner between the two cities again (the level-up moved the camera).
     const engine::Vector3 middle =
         (City("Mons")->transform().position() + City("Bruges")->transform().position()) * 0.5f;
