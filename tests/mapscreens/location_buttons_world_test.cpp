@@ -24,9 +24,9 @@
 #include "services/notification_controller.h"
 #include "support/offscreen_gl.h"
 #include "support/text_fit.h"
-#include "ui/controls/two_tone_button.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
 #include "tutorials/data/tutorial_data.h"
+#include "ui/controls/two_tone_button.h"
 #include "ui/localisation/language/localisation.h"
 #include "worldmap/camera/world_panning.h"
 
