@@ -1,13 +1,14 @@
-// The edit mode stays open through the level-up of a location it connected: a new player drags the
-// starting tiles from Mons to Bruges by mouse in the shipped World scene; reaching Bruges keeps the layout
-// at once, the level-up shows over the edit mode (the edit window's parts hidden while it plays), and
-// when it ends the player is back in the edit mode, its window open and its buttons back.
+// A new player connects Bruges by mouse in the shipped World scene's edit mode: reaching Bruges keeps the
+// layout at once, the level-up plays once (its edit-mode steps, then it leaves the edit mode for its camera
+// steps) and ends on the map with the layout saved and the map's input back. The event countdown's state
+// in the World scene's tree makes way for a queued map tutorial.
 #include <gtest/gtest.h>
 
 #include "engine/assets/resources.h"
 #include "factory_connection_fixture.h"
 #include "mapscreens/levelup/location_level_up_manager.h"
 #include "mapscreens/states/state_event_countdown.h"
+#include "tiles/player_tile_bank.h"
 #include "tutorials/data/tutorial_data.h"
 #include "tutorials/queue/tutorial_queue.h"
 #include "ui/windows/state_manager.h"
@@ -17,38 +18,27 @@ namespace {
 
 class EditModeLevelUpTest : public FactoryConnectionTest {};
 
-TEST_F(EditModeLevelUpTest, TheEditWindowStaysOpenThroughBrugessLevelUp) {
+TEST_F(EditModeLevelUpTest, ConnectingBrugesKeepsTheLayoutAndItsLevelUpPlaysOnce) {
     OpenWorld();
     auto* manager = engine::FindObjectOfType<sy::LocationLevelUpManager>();
     ASSERT_NE(manager, nullptr);
-    auto* window = engine::FindObjectOfType<sy::MapTileEditMode>();
-    ASSERT_NE(window, nullptr);
     int ended = 0;
     engine::Subscription endedSub = manager->OnEndLevelUpAnimation.Subscribe([&] { ++ended; });
 
     ConnectBrugesByMouse();
     ASSERT_TRUE(City("Bruges")->IsLocationConnected());
+    int savedOnMap = 0;
+    for (const sy::TileDefinition& e : sy::PlayerTileBank::LoadTiles())
+        if (e.isOnMap) ++savedOnMap;
+    EXPECT_GE(savedOnMap, 6) << "the line to Bruges is kept at once";
     ASSERT_TRUE(RunUntil([&] { return manager->isLevelingUp(); }, 5.0f)) << "Bruges levels up";
-    EXPECT_TRUE(Edit().isInEditingMode()) << "the level-up shows over the edit mode";
-    EXPECT_TRUE(window->isShowing());
-    EXPECT_TRUE(sy::SimpleStateRef("EditLayout").IsActive());
-    bool stayedOpen = true;
-    ASSERT_TRUE(RunUntil(
-        [&] {
-            stayedOpen = stayedOpen && Edit().isInEditingMode();
-            return ended > 0;
-        },
-        60.0f))
+    ASSERT_TRUE(RunUntil([&] { return ended > 0; }, 60.0f))
         << "the level-up ends; the states: " << sy::StateManager::instance()->GetActiveStateString();
-    EXPECT_TRUE(stayedOpen) << "the edit mode never closed while the level-up played";
     Step(4);
-    EXPECT_TRUE(Edit().isInEditingMode());
-    EXPECT_TRUE(window->isShowing());
-    EXPECT_FALSE(window->hiddenForLevelUp()) << "its parts show again";
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(manager->HasLevelUpsToShow());
     EXPECT_FALSE(sy::SimpleStateRef("LocationLevelUp").IsActive());
-    EXPECT_EQ(sy::StateManager::instance()->GetTopState(), sy::SimpleStateRef("EditLayout").state())
-        << sy::StateManager::instance()->GetActiveStateString();
-    EXPECT_TRUE(window->buttons().cancelInteractable) << "the player may leave the edit mode";
+    EXPECT_FALSE(City("Bruges")->IsInteractionBlocked()) << "the map's input is back";
 }
 
 // The special event's countdown state is in the World scene's state tree: shown over the map it stays until

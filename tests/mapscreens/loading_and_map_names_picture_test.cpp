@@ -10,6 +10,7 @@
 #include "engine/render/assets/image.h"
 #include "engine/render/assets/mesh.h"
 #include "engine/render/view/camera.h"
+#include "engine/ui/controls/button.h"
 #include "mapscreens/states/welcome/welcome_screen_ui.h"
 #include "support/offscreen_gl.h"
 #include "ui/localisation/text/spline_text_mesh.h"

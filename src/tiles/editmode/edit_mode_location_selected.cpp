@@ -2,6 +2,7 @@
 
 #include "engine/assets/field_reader.h"
 #include "engine/assets/type_registry.h"
+#include "tiles/map_context.h"
 #include "worldmap/locations/map_tile_location.h"
 
 namespace sy {
@@ -51,6 +52,10 @@ bool EditModeLocationSelected::IsFactory(const MapTileLocation& location) {
 }
 
 bool EditModeLocationSelected::CanFocus() const {
+    // A level-up shows over the edit mode: a location it points at is not a choice of the player's, and a
+    // connection view opened then would end the level-up's state.
+    const MapContext* map = MapContext::Of(*this);
+    if (map && map->editSession.IsDoingLocationLevelUp()) return false;
     return IsActive(editModeState);
 }
 
