@@ -137,16 +137,16 @@ TEST_F(MapPictures, InTheEditModeTheDrawerStripCoversThePlaceNamesBehindIt) {
     const engine::Image picture =
         DrawScene(testing_support::ArtefactPath("mapscreens", "edit_drawer_over_paris"));
     ASSERT_GT(picture.width, 0);
-    // Paris's dark red name plate would show as red in the strip around the town.
-    int red = 0;
+    // Paris's white name would show bright on the dark strip; under the strip it is dimmed like the map.
+    int bright = 0;
     for (int y = std::max(0, static_cast<int>(at.y) - 10); y < std::min(HEIGHT, static_cast<int>(at.y) + 60);
          ++y)
         for (int x = std::max(0, static_cast<int>(at.x) - 80);
              x < std::min(WIDTH, static_cast<int>(at.x) + 80); ++x) {
             const engine::Color32 p = picture.GetPixel(x, y);
-            red += p.r > 80 && p.r > 2 * p.g && p.r > 2 * p.b;
+            bright += p.r > 200 && p.g > 200 && p.b > 200;
         }
-    EXPECT_LT(red, 40) << "no place name over the strip";
+    EXPECT_LT(bright, 30) << "no place name over the strip";
 }
 
 }  // namespace
