@@ -106,7 +106,14 @@ TEST_F(MapPictures, SwitchedToFrenchTheMapIsWordedAnewAndItsWordsFit) {
 
 TEST_F(MapPictures, InTheEditModeTheDrawerStripCoversThePlaceNamesBehindIt) {
     OpenWorld();
-    // The camera moved until Paris stands low in the middle of the screen, where the drawer's strip comes.
+    auto* buttons = engine::FindObjectOfType<sy::MapEditModeButtons>();
+    ASSERT_NE(buttons, nullptr);
+    const auto corners = engine::ui::RectTransform::Of(buttons->openButton()->gameObject()).GetWorldCorners();
+    Tap({(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f});
+    ASSERT_TRUE(Edit().isInEditingMode());
+    Step(6);
+    // The edit mode frames the map each frame: the camera is moved for the picture alone, until Paris
+    // stands low in the middle of the screen, under the drawer's strip.
     const sy::MapTileLocation* paris = City("Paris");
     ASSERT_NE(paris, nullptr);
     engine::Camera* camera = engine::Camera::main();
@@ -125,30 +132,23 @@ TEST_F(MapPictures, InTheEditModeTheDrawerStripCoversThePlaceNamesBehindIt) {
         if (std::abs(gx) > 1e-3f) look.x += (wanted.x - now.x) / gx;
         if (std::abs(gz) > 1e-3f) look.z += (wanted.y - now.y) / gz;
     }
-    seen(look);
-    auto* buttons = engine::FindObjectOfType<sy::MapEditModeButtons>();
-    ASSERT_NE(buttons, nullptr);
-    const auto corners = engine::ui::RectTransform::Of(buttons->openButton()->gameObject()).GetWorldCorners();
-    Tap({(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f});
-    ASSERT_TRUE(Edit().isInEditingMode());
-    Step(6);
-    const engine::Vector2 at = OnScreen(*paris);
-    ASSERT_LT(at.y, 100.0f) << "Paris lies under the strip";
-    ASSERT_GT(at.y, 0.0f);
+    const engine::Vector2 at = seen(look);
+    ASSERT_NEAR(at.x, wanted.x, 20.0f);
+    ASSERT_NEAR(at.y, wanted.y, 20.0f);
     engine::ui::Canvas::ForceUpdateCanvases();
     const engine::Image picture =
         DrawScene(testing_support::ArtefactPath("mapscreens", "edit_drawer_over_paris"));
     ASSERT_GT(picture.width, 0);
-    // Paris's dark red name plate would show as red in the strip around the town.
-    int red = 0;
+    // Paris's white name would show bright on the dark strip; under the strip it is dimmed like the map.
+    int bright = 0;
     for (int y = std::max(0, static_cast<int>(at.y) - 10); y < std::min(HEIGHT, static_cast<int>(at.y) + 60);
          ++y)
         for (int x = std::max(0, static_cast<int>(at.x) - 80);
              x < std::min(WIDTH, static_cast<int>(at.x) + 80); ++x) {
             const engine::Color32 p = picture.GetPixel(x, y);
-            red += p.r > 80 && p.r > 2 * p.g && p.r > 2 * p.b;
+            bright += p.r > 200 && p.g > 200 && p.b > 200;
         }
-    EXPECT_LT(red, 40) << "no place name over the strip";
+    EXPECT_LT(bright, 30) << "no place name over the strip";
 }
 
 }  // namespace
