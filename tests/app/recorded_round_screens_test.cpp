@@ -50,14 +50,17 @@ void SetSavedTutorialFlags(const std::filesystem::path& saveDir, const std::stri
     std::ofstream(saveDir / "settings.json") << settings.dump();
 }
 
+/// `output`, when given, takes what the game wrote.
 nlohmann::json PlayRecordedLevel(const std::string& level, const std::string& recording, int seed,
-                                 const std::filesystem::path& saveDir, const std::string& extra = "") {
+                                 const std::filesystem::path& saveDir, const std::string& extra = "",
+                                 std::string* output = nullptr) {
     std::string args = "--headless --screens --fixed-dt 0.05 --seconds 300 --log-level error --seed " +
                        std::to_string(seed) + " --level " + LEVELS + level + ".json --save-dir " +
                        saveDir.string() + extra;
     if (!recording.empty()) args += " --playback " + RECORDINGS + recording;
     const app_test::RunResult run = app_test::RunGame(args);
     EXPECT_EQ(run.exitCode, 0) << run.output;
+    if (output) *output = run.output;
     const nlohmann::json line = RoundSummary(run.output);
     EXPECT_TRUE(line.is_object()) << run.output;
     return line;
@@ -104,7 +107,8 @@ TEST(RecordedRoundScreens, ACrashShowsTheSalvageWindowOnceThePlayerHasLaidTiles)
 TEST(RecordedRoundScreens, AWatchedAdvertSalvagesTheCrashAndTheRoundPlaysOnToItsEnd) {
     // The crash steering, then a tap on the salvage window's watch button, replayed with scripted adverts
     // for a player who has laid tiles and been offered a salvage before. Finished, the wreck is cleared,
-    // its cargo banked and the round goes on to its time; skipped, the crash ends the round.
+    // its cargo banked, its coins flying from the boxes given back to play, and the round goes on to its
+    // time; skipped, the crash ends the round.
     struct Case {
         const char* adverts;
         int salvaged;
@@ -121,8 +125,12 @@ TEST(RecordedRoundScreens, AWatchedAdvertSalvagesTheCrashAndTheRoundPlaysOnToIts
     for (const Case& c : cases) {
         testing_support::TempDir save;
         SetSavedTutorialFlags(save.path(), "PlacedTiles", {{"SHOWN_SALVAGE", 1}});
-        const nlohmann::json line = PlayRecordedLevel("paris_2", "paris_2_crash_salvage.json", 2, save.path(),
-                                                      std::string(" --adverts ") + c.adverts);
+        // Warnings shown: every coin the boxes send flying is one the round queued for them.
+        std::string output;
+        const nlohmann::json line =
+            PlayRecordedLevel("paris_2", "paris_2_crash_salvage.json", 2, save.path(),
+                              std::string(" --adverts ") + c.adverts + " --log-level warning", &output);
+        EXPECT_EQ(output.find("from currency queue slot"), std::string::npos) << output;
         std::printf("paris_2 crash, adverts %s: %s\n", c.adverts, line.dump().c_str());
         EXPECT_EQ(line.value("salvaged", -1), c.salvaged) << line;
         EXPECT_EQ(line.value("endReason", ""), c.endReason) << line;

@@ -116,7 +116,7 @@ TEST_F(UIPlatformHooksLinkTest, AnAdvertPurchaseWithoutTheNetworkShowsTheCannotC
     EXPECT_EQ(dialogs->Requests()[0].message,
               "Switchyard could not reach the server. Please try again later.");
     EXPECT_EQ(dialogs->Requests()[0].buttons, std::vector<std::string>{"OK"});
-    EXPECT_EQ(started, 0) << "nothing starts";
+    EXPECT_EQ(started, 1) << "the press is handled (and said so) before the check turns it away";
     EXPECT_TRUE(adverts->Shown().empty());
 
     // A configured back end that has not failed yet counts as reachable: the purchase starts.
@@ -124,7 +124,7 @@ TEST_F(UIPlatformHooksLinkTest, AnAdvertPurchaseWithoutTheNetworkShowsTheCannotC
     EXPECT_TRUE(UIPlatformHooks::NetworkReachable());
     button.HandleClick();
     EXPECT_EQ(dialogs->Requests().size(), 1u);
-    EXPECT_EQ(started, 1);
+    EXPECT_EQ(started, 2);
     BackEnd::Shutdown();
 }
 

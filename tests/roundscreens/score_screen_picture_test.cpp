@@ -15,6 +15,7 @@
 #include "round/scoring/level_stats_services.h"
 #include "roundscreens/postgame/game_salvage_cargo_window.h"
 #include "roundscreens/scorescreen/game_reward_high_score_panel.h"
+#include "roundscreens/scorescreen/game_reward_quit_button.h"
 #include "roundscreens/scorescreen/game_reward_star_medal.h"
 #include "roundscreens/scorescreen/game_reward_star_medal_percent_display.h"
 #include "roundscreens/scorescreen/game_reward_star_medals_panel.h"
@@ -70,6 +71,8 @@ class ScoreScreenPicture : public testing_support::OffscreenGlTest<ScoreScreenTe
 TEST_F(ScoreScreenPicture, TheScorePageAfterItsCount) {
     PlayRound();
     Seconds(3.0);
+    ASSERT_NE(builder->quitLooks.Get(), nullptr);
+    EXPECT_FALSE(builder->quitLooks->showingClaim()) << "no container waits";
     const engine::Image img = Draw("score_screen");
     ASSERT_EQ(img.width, W);
     // The score and the coins in near-white ink, on the two cards.
@@ -174,6 +177,10 @@ TEST_F(ScoreScreenPicture, TheQuitButtonFlashesGoldWhileAContainerWaits) {
     auto* quit = dynamic_cast<sy::TwoToneButton*>(view->quitButton.Get());
     ASSERT_NE(quit, nullptr);
     ASSERT_TRUE(quit->isFlashing);
+    // And it reads as a claim: the boxes open on the map it goes to.
+    ASSERT_NE(builder->quitLooks.Get(), nullptr);
+    EXPECT_TRUE(builder->quitLooks->showingClaim());
+    EXPECT_EQ(quit->gameObject().GetComponentInChildren<engine::ui::Text>()->text(), "Claim your boxes");
     // On to the gold half of the flash.
     for (int i = 0; i < 60 && quit->targetGraphic->tint() != sy::round_ui::GOLD; ++i)
         Frame();

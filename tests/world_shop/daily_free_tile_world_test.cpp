@@ -55,11 +55,12 @@ TEST_F(DailyFreeTileWorldTest, TheFreeTileGroupsGiftButtonOpensTheTileShopAtTheF
     EXPECT_FALSE(opener.IsShowing()) << "the opening's cover is gone";
     EXPECT_FALSE(sy::KeyboardDoesButtonClick::IsKeyboardInputBlocked());
     sy::economy::TileShopScreen& shop = *shops.tileShop();
-    ASSERT_EQ(shop.createdPanels.size(), 5u) << "the four authored pages and the free tile's";
+    ASSERT_EQ(shop.createdPanels.size(), 6u)
+        << "the four authored pages, the yearly page and the free tile's";
     sy::economy::PurchasePanel& page = *shop.createdPanels.back();
     EXPECT_EQ(page.itemData->name, "daily_free_tile");
     ASSERT_TRUE(
-        FrameUntil([&] { return shop.tabView->activeViewIndex() == 4 && !shop.tabView->snapping(); }, 2.0f))
+        FrameUntil([&] { return shop.tabView->activeViewIndex() == 5 && !shop.tabView->snapping(); }, 2.0f))
         << "the shop opens at the free tile, not at its first page";
     ASSERT_TRUE(FrameUntil([&] { return page.IsLoaded(); }, 3.0f));
     Frame(4);
@@ -87,7 +88,7 @@ TEST_F(DailyFreeTileWorldTest, TheOtherGroupKeepsTheCoinGiftAndNeverSeesTheFreeT
     EXPECT_EQ(Save()->GetBalance("Coins"), coins + 100) << "the gift is given at once";
     EXPECT_FALSE(shops.tileShopWindow()->IsShowing());
     shops.tileShop()->RebuildPanels();
-    ASSERT_EQ(shops.tileShop()->createdPanels.size(), 4u);
+    ASSERT_EQ(shops.tileShop()->createdPanels.size(), 5u);
     for (const auto& panel : shops.tileShop()->createdPanels)
         EXPECT_NE(panel->itemData->name, "daily_free_tile");
 }

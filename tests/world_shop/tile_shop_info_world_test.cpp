@@ -80,7 +80,7 @@ TEST_F(TileShopInfoWorldTest, TheContainerPackShowsItsContainersAndGoesIntoTheRo
     sy::economy::CurrencyManager::Instance().GiveCurrency(sy::economy::Currency::Tokens(), 25);
     ASSERT_EQ(Save()->GetBalance("Tokens"), 30);
     sy::economy::TileShopScreen& shop = OpenTileShop();
-    ASSERT_EQ(shop.createdPanels.size(), 4u);
+    ASSERT_EQ(shop.createdPanels.size(), 5u) << "the four authored pages and the yearly page";
     sy::economy::PurchasePanel& panel = *shop.createdPanels[3];
     ASSERT_EQ(panel.itemData->name, "container_pack");
     sy::CustomTabView& view = *shop.tabView;
@@ -90,7 +90,7 @@ TEST_F(TileShopInfoWorldTest, TheContainerPackShowsItsContainersAndGoesIntoTheRo
     }
     ASSERT_TRUE(FrameUntil([&] { return panel.IsLoaded(); }, 3.0f));
     sy::economy::PurchasePanelPack& pack = *panel.purchasePack();
-    for (const char* box : {"Container0", "Container1", "Container2"})
+    for (const char* box : {"PackItems/Container0", "PackItems/Container1", "PackItems/Container2"})
         EXPECT_NE(pack.transform().Find(box), nullptr) << box;
     Frame(4);
     Draw("tile_shop_container_pack");

@@ -45,10 +45,10 @@ TEST_F(WorldShopTest, TheTileShopButtonOpensThePagesAndABuyTapBuysThePagesPack) 
     Click(*trade->shopButton());
     ASSERT_TRUE(FrameUntil([&] { return shops.tileShopWindow()->IsShowing(); }, 2.0f));
     sy::economy::TileShopScreen& tileShop = *shops.tileShop();
-    ASSERT_EQ(tileShop.createdPanels.size(), 4u) << "one page per authored item";
+    ASSERT_EQ(tileShop.createdPanels.size(), 5u) << "one page per authored item, then the yearly page";
     EXPECT_EQ(tileShop.createdPanels[0]->itemData->name, "tile_pack_wood");
     // The packs come one page at a time, half a second apart.
-    EXPECT_FALSE(tileShop.createdPanels[3]->IsLoaded());
+    EXPECT_FALSE(tileShop.createdPanels[4]->IsLoaded());
     ASSERT_TRUE(FrameUntil(
         [&] {
             for (const auto& p : tileShop.createdPanels)

@@ -14,7 +14,7 @@ namespace sy::economy {
 
 void ContainersGridUI::Add(const RewardBoxData& box) {
     engine::GameObject& slot =
-        engine::GameObject::Create("ContainerSlot" + std::to_string(filledSlots_.size()), &transform());
+        engine::GameObject::Create("Container" + std::to_string(filledSlots_.size()), &transform());
     slot.layer = gameObject().layer;
     engine::ui::RectTransform::Of(slot);
     RewardBoxID id;

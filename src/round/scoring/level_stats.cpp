@@ -202,6 +202,14 @@ void LevelStats::ImmediateBankCargo(const Cargo& kind, float screenX, float scre
     bankedCargoEarnings += value;
 }
 
+void LevelStats::ImmediateBankCargo(const Cargo& kind, CurrencyQueueID queue) {
+    cargoStats.ImmediatelyBankCargo(kind);
+    ++wreckCargoBanked;
+    const CurrencyAmount value = cargo::unitValue(kind);
+    if (CargoCurrencyBank* bank = Bank(value)) bank->AddToBank(value, queue);
+    bankedCargoEarnings += value;
+}
+
 // --- The end of a round ---------------------------------------------------------------------------------
 
 void LevelStats::TallyEarningsAndFinishLevel() {

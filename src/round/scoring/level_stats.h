@@ -105,6 +105,9 @@ class LevelStats : public SingletonBehaviour<LevelStats> {
     bool CrashScreenEnabled() const;
     /// A salvaged piece of cargo is paid out from its screen point.
     void ImmediateBankCargo(const Cargo& kind, float screenX, float screenY);
+    /// A salvaged piece of cargo is paid out at once, its coins queued under `queue` for the box that
+    /// shows it on the count-up to send flying.
+    void ImmediateBankCargo(const Cargo& kind, CurrencyQueueID queue);
     void ReclaimDestroyedCargo();
     void UndoCrash() { trainsCrashed = 0; }
     void CountTrainsAsDelivered(int count) { trainsDelivered += count; }

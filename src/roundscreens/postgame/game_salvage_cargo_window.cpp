@@ -270,14 +270,13 @@ engine::Routine GameSalvageCargoWindow::CargoCollection() {
     TrainCrashManager* crashes = services_.crashes.Get();
     const std::vector<Carriage::CargoLoad> cargo =
         crashes ? crashes->RemoveAllCargoToBeCleared() : std::vector<Carriage::CargoLoad>{};
-    const engine::Camera* camera = engine::Camera::main();
     for (const Carriage::CargoLoad& load : cargo) {
         auto* piece = dynamic_cast<TrainCargo*>(load.piece.Get());
-        engine::Vector3 at{0.5f, 0.5f, 0.0f};
-        if (piece && camera) at = camera->WorldToViewportPoint(piece->GetMainTransform()->position());
         if (piece) CargoDeliveryManager::MarkCargoSuccessfullyDelivered(*piece);
+        // The wreck's cargo stands in the count-up's boxes, given back to play by the salvage: their
+        // collection pass sends its coins flying from the queue of the round's reward.
         if (LevelStats* stats = services_.stats.Get())
-            stats->ImmediateBankCargo(cargo::Make(load.cargoKind), at.x, at.y);
+            stats->ImmediateBankCargo(cargo::Make(load.cargoKind), CurrencyQueueID::LEVEL_REWARD);
         if (piece) CargoSpawnPool::StaticReturn(*piece);
     }
     hasCollectedCargo = true;

@@ -19,6 +19,7 @@
 #include "roundscreens/hud/multiplier/multiplier_text.h"
 #include "roundscreens/postgame/post_game_cargo_unit.h"
 #include "roundscreens/postgame/post_game_claim_containers.h"
+#include "roundscreens/scorescreen/screen_sound_cues.h"
 #include "trains/carriage/carriage.h"
 
 namespace sy {
@@ -165,6 +166,7 @@ engine::Routine PostGameCargo::CollectRoutine(PostGameCountUpCargo& owner, Boxes
     const PostGameCountUpCargo::Timing& timing = owner.timing;
     MultiplierText* label = owner.multiplierText.Get();
 
+    ScreenSoundCues::Play(CARGO_COUNT_END_SOUND);
     if (shared.hardFinishTime > 0.0 && shared.hardFinishTime <= Now() + timing.timeToClear)
         shared.quickFinish = true;
 

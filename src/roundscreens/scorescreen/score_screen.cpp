@@ -23,6 +23,7 @@
 #include "roundscreens/scorescreen/game_reward_earnings_panel.h"
 #include "roundscreens/scorescreen/game_reward_high_score_panel.h"
 #include "roundscreens/scorescreen/game_reward_leaderboard_view_table.h"
+#include "roundscreens/scorescreen/game_reward_quit_button.h"
 #include "roundscreens/scorescreen/game_reward_score_panel.h"
 #include "roundscreens/scorescreen/game_reward_star_medal.h"
 #include "roundscreens/scorescreen/game_reward_star_medal_percent_display.h"
@@ -35,6 +36,7 @@
 #include "ui/controls/two_tone_graphic.h"
 #include "ui/labels/cycling_labels.h"
 #include "ui/localisation/language/localisation.h"
+#include "ui/localisation/text/localised_ui_text.h"
 #include "ui/round/round_widgets.h"
 
 namespace sy {
@@ -268,6 +270,12 @@ GameRewardView& ScoreScreen::Build(const ScoreScreenRound& round, GameStateManag
     auto& flashQuit = quit.gameObject().AddComponent<FlashWhileContainersAvailable>();
     flashQuit.flashables.emplace_back(&quit);
     flashQuit.quitButton = &quit.gameObject();
+    // And reads as a claim: the containers are opened on the map it goes to.
+    auto& claimQuit = quit.gameObject().AddComponent<GameRewardQuitButton>();
+    claimQuit.quitButtonText = quit.gameObject().GetComponentInChildren<LocalisedUIText>(true);
+    claimQuit.containersWaiting = [round] { return round.xpBarHasContainer && round.xpBarHasContainer(); };
+    claimQuit.states = &states;
+    quitLooks = &claimQuit;
 
     auto& screen = windowNode.gameObject().AddComponent<GameRewardView>();
     screen.window = &group;

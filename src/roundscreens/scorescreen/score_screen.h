@@ -27,6 +27,7 @@ namespace sy {
 class GameRewardEarningsPanel;
 class GameRewardLeaderboardViewTable;
 class GameRewardHighScorePanel;
+class GameRewardQuitButton;
 class GameRewardScorePanel;
 class GameRewardStarMedalsPanel;
 class GameRewardView;
@@ -59,6 +60,7 @@ class ScoreScreen : public engine::Behaviour {
     engine::Ref<GameRewardView> view;
     engine::Ref<GameRewardScorePanel> scorePanel;
     engine::Ref<GameRewardHighScorePanel> highScorePanel;
+    engine::Ref<GameRewardQuitButton> quitLooks;
     engine::Ref<GameRewardEarningsPanel> earnings;
     engine::Ref<GameRewardStarMedalsPanel> medals;
     engine::Ref<GameRewardLeaderboardViewTable> leaderboard;

@@ -191,7 +191,7 @@ PurchasePanelPack& ShopScreens::MakeTilePack(engine::Transform& parent,
     // A container pack shows its containers, as they will sit in the row beside the XP bar; a tile pack its
     // tiles (drawn by the map's side, which knows their shapes).
     RectTransform& tilesArea =
-        UiNode(rt.transform(), "Tiles", {0.5f, 1.0f}, {0.0f, -112.0f}, {560.0f, 64.0f});
+        UiNode(rt.transform(), "PackItems", {0.5f, 1.0f}, {0.0f, -112.0f}, {560.0f, 64.0f});
     const bool tilesDrawn = packTilesPicture_ && packTilesPicture_(tilesArea, *item);
     const auto* containers = dynamic_cast<const TabbedShopItemData_Containers*>(item.get());
     if (containers && !tilesDrawn) {
