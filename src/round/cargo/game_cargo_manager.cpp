@@ -36,6 +36,15 @@ std::string PrintWaiting(const std::vector<WaitingPlayableCargo>& list) {
 }
 }  // namespace
 
+template <typename F>
+void GameCargoManager::WithOwnRandom(F&& draw) {
+    const engine::RandomState round = engine::Random::GetState();
+    engine::Random::SetState(ownRandom_);
+    draw();
+    ownRandom_ = engine::Random::GetState();
+    engine::Random::SetState(round);
+}
+
 void GameCargoManager::Read(const engine::FieldReader& r) {
     cargoSpawnDataSelector.tokenSpawnData.clear();
     if (!r.Has("cargoSpawnDataSelector")) return;
@@ -68,7 +77,12 @@ void GameCargoManager::Start() {
         cargoSpawnData = cargoSpawnDataSelector.GetRandomSpawnData(store ? store->tutorialProgress
                                                                          : TutorialProgressData());
     }
-    if (cargoSpawnData) spawner = std::make_unique<RandomSpawner>(IRoundProgress::Current(), cargoSpawnData);
+    // Seeded from the round's source without drawing from it, so a run with --seed repeats.
+    const engine::RandomState shared = engine::Random::GetState();
+    ownRandom_ = engine::Xorshift128::StateFromSeed(static_cast<int>(shared.s0 ^ shared.s2 ^ 0x5bd1e995u));
+    if (cargoSpawnData)
+        WithOwnRandom(
+            [this] { spawner = std::make_unique<RandomSpawner>(IRoundProgress::Current(), cargoSpawnData); });
 }
 
 void GameCargoManager::OnDestroy() {
@@ -100,11 +114,14 @@ void GameCargoManager::HandleOnPreGameEnter() {
 }
 
 void GameCargoManager::HandleGameUpdate() {
-    if (cargoSpawnData && !cargoSpawnData->HasCargoToSpawn()) return;
-    if (spawner && spawner->UpdateAndCheckIfSpawned(engine::Time::deltaTime())) {
-        upcomingSpecialCargo.push_back(cargoSpawnData->GetCargo());
-        spawner->DidSpawnItem();
-    }
+    if (!spawner) return;
+    WithOwnRandom([this] {
+        if (cargoSpawnData && !cargoSpawnData->HasCargoToSpawn()) return;
+        if (spawner->UpdateAndCheckIfSpawned(engine::Time::deltaTime())) {
+            upcomingSpecialCargo.push_back(cargoSpawnData->GetCargo());
+            spawner->DidSpawnItem();
+        }
+    });
 }
 
 Cargo GameCargoManager::GetNextCargo() {
@@ -116,8 +133,16 @@ Cargo GameCargoManager::GetNextCargo() {
 }
 
 void GameCargoManager::HandleOnTrainSpawned(Train& train) {
-    for (Carriage* c : train.carriages())
-        if (c && c->canCarryCargo) carriage_cargo::AddCargoUnits(*c, GetNextCargo());
+    auto load = [&] {
+        for (Carriage* c : train.carriages())
+            if (c && c->canCarryCargo) carriage_cargo::AddCargoUnits(*c, GetNextCargo());
+    };
+    // A container takes a random look when it is loaded.
+    if (upcomingSpecialCargo.empty()) {
+        load();
+    } else {
+        WithOwnRandom(load);
+    }
 }
 
 void GameCargoManager::HandleOnCargoRemoved(const Cargo& kind) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/event/event.h"
+#include "engine/math/random.h"
 #include "engine/object/component.h"
 #include "playerdata/records/other_save_records.h"
 #include "round/level/level_launch_config.h"
@@ -72,8 +73,14 @@ class GameCargoManager : public engine::Behaviour {
     void OnDestroy() override;
 
   private:
+    /// Runs `draw` on the containers' own random source: releasing and dressing containers must not
+    /// change the round's other draws (which trains come, where and when).
+    template <typename F>
+    void WithOwnRandom(F&& draw);
+
     engine::SubscriptionSet subscriptions_;
     bool subscribedToGame_ = false;
+    engine::RandomState ownRandom_{};
 };
 
 }  // namespace sy
