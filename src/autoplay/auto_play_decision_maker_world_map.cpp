@@ -9,6 +9,7 @@
 #include "engine/app/screen.h"
 #include "engine/assets/field_reader.h"
 #include "engine/assets/type_registry.h"
+#include "engine/input/input.h"
 #include "engine/math/random.h"
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
@@ -97,6 +98,13 @@ MapCell* MapCellAtViewport(WorldMap& map, Vector2 viewport) {
     if (std::abs(ray.direction.y) < 1e-5f) return nullptr;
     const float t = -ray.origin.y / ray.direction.y;
     return t > 0.0f ? map.GetNearestCell(ray.origin + ray.direction * t) : nullptr;
+}
+
+// Whether the map's top UI state is the one named.
+bool TopStateIs(const char* name) {
+    const StateManager* manager = StateManager::instance();
+    const SimpleState* top = manager ? manager->GetTopState() : nullptr;
+    return top && top->gameObject().name == name;
 }
 
 // Whether the scene's world map is being edited (the scripted player reads the map it plays on).
@@ -396,6 +404,17 @@ void WorldMapSelf::PlayRandomCity() {
     // While the map is edited a tap on a joined factory opens its connections window; a city there
     // would only be selected.
     const bool editing = WorldMapSelfMapBeingEdited();
+    if (editing && TopStateIs(PORT_VIEW_STATE)) {
+        // A factory's window is open: the player has seen it and goes back, as with a phone's back key
+        // (the window has no button that closes it).
+        Utils::Log("Going back from the factory's window");
+        engine::Input::QueueKey(engine::Key::Escape, true);
+        engine::Input::QueueKey(engine::Key::Escape, false);
+        factoryWindowSeen_ = true;
+        return;
+    }
+    // One look at a factory's window is enough; the player has a network to grow.
+    if (editing && factoryWindowSeen_) return;
     std::vector<MapTileLocation*> candidates;
     if (editing) {
         for (MapTileLocation* l : locations->GetConnectedLocations())

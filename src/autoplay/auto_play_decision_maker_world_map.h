@@ -2,7 +2,8 @@
 // AutoPlayDecisionMakerWorldMap: the automated player's decision maker for the world map. For the map's
 // top UI state it takes eleven action weights (by the state's object name), draws one action by weight
 // and plays it: taps on buttons and points, pinches, pans, playing a connected city (at the next level
-// once it is open: a city's detail chooses it in its level row first), and two longer
+// once it is open: a city's detail chooses it in its level row first; while the map is edited, a joined
+// factory, once, whose window it then leaves by the back key), and two longer
 // routines that open the edit mode and place a track tile, one of them growing the network towards an
 // unconnected city along the authored connection graph and accepting the new layout.
 //
@@ -47,6 +48,8 @@ class AutoPlayDecisionMakerWorldMap : public AutoPlayerDecisionMaker {
     static constexpr int MAX_ATTEMPTS_TO_PAN = 8;
     static constexpr const char* TAG_EDIT_MODE_OPEN = "Autoplay/EditModeOpen";
     static constexpr const char* TAG_EDIT_MODE_ACCEPT = "Autoplay/EditModeAccept";
+    /// The map state in which a factory's connections window shows.
+    static constexpr const char* PORT_VIEW_STATE = "PortConnections";
 
     /// The eleven actions, in the order of ActionWeights.
     enum class Action {
@@ -147,6 +150,8 @@ class AutoPlayDecisionMakerWorldMap : public AutoPlayerDecisionMaker {
     };
     std::optional<CameraPose> lastCameraPose_;
     int decisionsWaitedForCamera_ = 0;
+    /// A factory's window has been looked at (and left) in this run.
+    bool factoryWindowSeen_ = false;
 };
 
 }  // namespace sy
