@@ -32,7 +32,7 @@ class PlayerProgressionHelper {
     /// text is not JSON or does not hold a T.
     template <typename T>
     static std::optional<T> Deserialize(std::string_view text) {
-        CheckNesting(text);
+        // A text nested too deep is refused by the fast read and then by Parse, with the exact error.
         if (std::optional<T> fast; FastDeserializeSave(text, fast)) return fast;
         std::optional<SaveJson> j = Parse(text);
         if (!j || j->is_null()) return std::nullopt;

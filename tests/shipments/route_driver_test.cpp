@@ -107,6 +107,36 @@ INSTANTIATE_TEST_SUITE_P(
         AbsenceCase{"AMonth", 2592000, 50, {0, 1}, 2592000, true}),
     [](const ::testing::TestParamInfo<AbsenceCase>& info) { return std::string(info.param.name); });
 
+TEST_F(RouteDriverTest, TwoRoutesAWeekAwayFillTheirSharedStackOnceAndBothWaitAtHome) {
+    // A second coal city beyond the factory: both routes feed one stack, which the first fills while the
+    // other's whole loops are still to come; what each delivered and where each train stands are pinned.
+    MapTileLocation& namur = CargoCity("Namur", {8, 1}, "Cargo_Coal");
+    Row({7, 1}, 1);
+    registry->RecalculateCityPaths();
+    eng().Frame(1.0 / 60.0);
+    registry->InitialiseConnections();
+    // The factory has taken the newly joined city's route already.
+    std::shared_ptr<AutoShipmentRoute> second;
+    for (const auto& r : factory->factoryData->ShipmentRoutes())
+        if (r->homeLocation == namur.coordinate()) second = r;
+    ASSERT_TRUE(second);
+    second->InitialisePosition(T0);
+    ShipmentTransitHelper first(route, T0);
+    ShipmentTransitHelper other(second, T0);
+    const DateTime later = T0 + Secs(shipment_time::ONE_WEEK);
+    first.UpdateShipment(later);
+    EXPECT_EQ(Waiting(), 50) << "the first fills the stack alone";
+    other.UpdateShipment(later);
+    EXPECT_EQ(Waiting(), 50);
+    for (const auto& [r, home] :
+         {std::pair{route, mons->coordinate()}, std::pair{second, namur.coordinate()}}) {
+        EXPECT_EQ(r->positionData->coord, home);
+        EXPECT_NEAR(SecondsBetween(T0, r->positionData->utc), shipment_time::ONE_WEEK, 1e-3);
+        EXPECT_NEAR(r->positionData->percentOnTile, 0.5f, 1e-6);
+        EXPECT_TRUE(r->IsReturningHome());
+    }
+}
+
 TEST_F(RouteDriverTest, AWeekAwayIsCaughtUpAHundredAndOneLoopsACallUntilWithinALoopOfNow) {
     // A route to a city never fills (the city takes what fits and the train goes on), so the catch-up
     // walks whole loops, at most 101 a call; the next calls carry on until the train is within a loop of now.

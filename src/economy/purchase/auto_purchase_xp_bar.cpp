@@ -6,6 +6,7 @@
 #include "economy/currency/currency_collection_animation.h"
 #include "economy/currency/currency_manager.h"
 #include "economy/purchase/purchase_price.h"
+#include "economy/purchase/purchases.h"
 #include "economy/purchase/scene_purchases.h"
 #include "economy/shop/queued_container_display.h"
 #include "economy/shop/tabbed_shop_item_data.h"
@@ -13,6 +14,7 @@
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
+#include "engine/scene/scene.h"
 #include "engine/time/time.h"
 #include "engine/tween/tween.h"
 #include "ui/tweens/ui_show_hide_tween.h"
@@ -74,8 +76,20 @@ bool AutoPurchaseXPBar::IsAnimating() const {
            CurrencyCollectionAnimation::GetAmountInQueue(CurrencyQueueID::CURRENTLY_BEING_ANIMATED).Any();
 }
 
+const RewardedAdverts* AutoPurchaseXPBar::Adverts() const {
+    // The bar asks every frame: its scene's hand-over is searched for once (again only if it went).
+    if (!purchasesSearched_ || (scenePurchases_.IsSet() && !scenePurchases_.IsAlive())) {
+        purchasesSearched_ = true;
+        const engine::Scene* scene = gameObject().scene();
+        scenePurchases_ = scene ? ScenePurchases::InScene(*scene) : nullptr;
+    }
+    const ScenePurchases* found = scenePurchases_.Get();
+    const Purchases* purchases = found ? found->purchases() : nullptr;
+    return purchases ? purchases->adverts() : nullptr;
+}
+
 bool AutoPurchaseXPBar::CanAfford() const {
-    const RewardedAdverts* adverts = ScenePurchases::AdvertsOf(*this);
+    const RewardedAdverts* adverts = Adverts();
     return itemToBuy && itemToBuy->CanPurchase(adverts) && itemToBuy->CanAfford(adverts);
 }
 

@@ -30,6 +30,8 @@ namespace sy::economy {
 
 class TabbedShopItemData;
 class QueuedContainerDisplay;
+class RewardedAdverts;
+class ScenePurchases;
 
 class AutoPurchaseXPBar : public engine::Behaviour {
   public:
@@ -145,11 +147,16 @@ class AutoPurchaseXPBar : public engine::Behaviour {
     void Update() override;
 
   private:
+    /// The run's advert service as the bar's scene was handed it, found once (null without one).
+    const RewardedAdverts* Adverts() const;
+
     void SetState(State state);
     void AttemptPurchase();
     bool WaitsForRewardAnimation() const;
     void UpdateScale();
 
+    mutable engine::Ref<ScenePurchases> scenePurchases_;
+    mutable bool purchasesSearched_ = false;
     State currentState_ = State::IDLE;
     float timeInState_ = 0.0f;
     std::int32_t showingReasons_ = NONE;

@@ -243,6 +243,7 @@ struct StepContact {
     Vector3 point;
     Vector3 normal;
     float separation;
+    std::uint32_t order = 0;  // its place in the step's list, which ties keep
 };
 
 }  // namespace
@@ -741,13 +742,18 @@ struct PhysicsWorld::Impl {
                 if (!trigger) {
                     const Vector3 point =
                         (FromBt(pt.getPositionWorldOnA()) + FromBt(pt.getPositionWorldOnB())) * 0.5f;
-                    contacts.push_back(
-                        {key, r0->id, r1->id, point, FromBt(pt.m_normalWorldOnB), pt.getDistance()});
+                    contacts.push_back({key, r0->id, r1->id, point, FromBt(pt.m_normalWorldOnB),
+                                        pt.getDistance(), static_cast<std::uint32_t>(contacts.size())});
                 }
             }
         }
-        std::stable_sort(contacts.begin(), contacts.end(),
-                         [](const StepContact& l, const StepContact& r) { return l.key.KeyLess(r.key); });
+        // By pair, ties in the order met: a sort that keeps order by itself (std::stable_sort) takes a
+        // scratch buffer every step.
+        std::sort(contacts.begin(), contacts.end(), [](const StepContact& l, const StepContact& r) {
+            if (l.key.KeyLess(r.key)) return true;
+            if (r.key.KeyLess(l.key)) return false;
+            return l.order < r.order;
+        });
     }
 };
 

@@ -48,6 +48,9 @@ struct SaveTextTapeBuilder {
     bool EndArray(SizeType count) { return Close(count); }
 
     bool Open(Kind kind) {
+        // The reader recurses per level: a text nested deeper than the tree reader takes stops here, and
+        // the slow way refuses it with the exact error.
+        if (open.size() >= static_cast<std::size_t>(engine::JsonTextCheck::MAX_DEPTH)) return false;
         open.push_back(static_cast<std::uint32_t>(tokens.size()));
         return Add(kind);
     }
@@ -63,8 +66,6 @@ struct SaveTextTapeBuilder {
 std::optional<SaveTextTape> SaveTextTape::Parse(std::string_view text) {
     // The SAX reader stops at a NUL byte, where the tree reader would refuse the text.
     if (text.find('\0') != std::string_view::npos) return std::nullopt;
-    // The SAX reader recurses per level: a text nested too deep is left to the tree reader to refuse.
-    if (engine::JsonTextCheck::NestingError(text)) return std::nullopt;
     SaveTextTape tape;
     // The reader stops at the first NUL, but its UTF-8 check takes a whole sequence's bytes before it
     // looks at them: a text that ends inside a sequence would read up to three bytes past a single

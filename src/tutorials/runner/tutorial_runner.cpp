@@ -101,9 +101,10 @@ const TutorialDataSequence* TutorialRunner::activeSequence() const {
     return &tutorialData_->sequences[static_cast<std::size_t>(i)];
 }
 
-TutorialDataStep TutorialRunner::activeStep() const {
+const TutorialDataStep& TutorialRunner::activeStep() const {
+    static const TutorialDataStep none;
     const TutorialDataSequence* seq = activeSequence();
-    if (!seq || stepIndex_ < 0 || stepIndex_ >= static_cast<int>(seq->steps.size())) return {};
+    if (!seq || stepIndex_ < 0 || stepIndex_ >= static_cast<int>(seq->steps.size())) return none;
     return seq->steps[static_cast<std::size_t>(stepIndex_)];
 }
 
@@ -361,7 +362,9 @@ void TutorialRunner::Update() {
     if (events()) events()->OnTutorialUpdate.Invoke();
     if (IsTutorialFinished()) return;
     stepTimer_ += dt;
-    const TutorialDataStep step = activeStep();
+    // Read in place each frame (its data held for the frame, whatever the hint's showing does).
+    const auto held = tutorialData_;
+    const TutorialDataStep& step = activeStep();
     if (step.IsTimeUp(stepTimer_)) {
         DoNextStep();
         return;

@@ -82,7 +82,8 @@ class TutorialRunner {
     void DoStepFailed() { ChangeStep(-activeStep().goBackOnFail); }
 
     const TutorialDataSequence* activeSequence() const;
-    TutorialDataStep activeStep() const;
+    /// The step playing now (an empty step outside the sequence); valid until the tutorial changes.
+    const TutorialDataStep& activeStep() const;
     bool ActiveSequenceIsInRange() const;
     bool ActiveStepIsInRange() const;
     /// "[TutRunner: Not Active]", "[TutRunner: {name} FINISHED]" or "[TutRunner: {name}.{seq}.{step}]".

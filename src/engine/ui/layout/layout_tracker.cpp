@@ -12,29 +12,35 @@ namespace engine::ui {
 
 namespace {
 
-void CollectObject(GameObject& go, std::vector<LayoutTracker::Node>& out) {
+// Fills the entries from `used` on, reusing those already there (and the room of their lists), so that a
+// tree collected again as it was allocates nothing.
+void CollectObject(GameObject& go, std::vector<LayoutTracker::Node>& out, std::size_t& used) {
     if (!go.activeInHierarchy()) return;
     const UiParts& parts = UiParts::Of(go);
     if (!parts.elements.empty() || !parts.selfControllers.empty() || !parts.groups.empty()) {
-        LayoutTracker::Node n;
+        if (used == out.size()) out.emplace_back();
+        LayoutTracker::Node& n = out[used];
+        n.elements.clear();
+        n.selfControllers.clear();
+        n.groups.clear();
         for (const auto& e : parts.elements)
             if (e.live()) n.elements.push_back(e.part);
         for (const auto& s : parts.selfControllers)
             if (s.live()) n.selfControllers.push_back(s.part);
         for (const auto& g : parts.groups)
             if (g.live()) n.groups.push_back(g.part);
-        if (!n.elements.empty() || !n.selfControllers.empty() || !n.groups.empty())
-            out.push_back(std::move(n));
+        if (!n.elements.empty() || !n.selfControllers.empty() || !n.groups.empty()) ++used;
     }
     for (Transform* child : go.transform().children())
-        CollectObject(child->gameObject(), out);
+        CollectObject(child->gameObject(), out, used);
 }
 
 }  // namespace
 
 void LayoutTracker::Collect(RectTransform& root, std::vector<Node>& out) {
-    out.clear();
-    CollectObject(root.gameObject(), out);
+    std::size_t used = 0;
+    CollectObject(root.gameObject(), out, used);
+    out.resize(used);
 }
 
 void LayoutTracker::Run(const RectTransform& root, std::vector<Node>& nodes) {
