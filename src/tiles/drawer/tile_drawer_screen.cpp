@@ -225,7 +225,6 @@ void TileDrawerScreen::MakeDrawer() {
     canvas.renderMode = ui::RenderMode::ScreenSpaceCamera;
     canvas.worldCamera = camera_;
     canvas.planeDistance = CANVAS_DISTANCE;
-    canvas.sortingOrder = SORTING_ORDER;
     canvasObject.AddComponent<ui::GraphicRaycaster>();
 
     drawer_ = &MakeStrip(canvasObject, camera_.Get());
