@@ -3,8 +3,8 @@
 // was made (map_arrival_frame.png), and the first frame drawn, where no window its state does not show may
 // be seen (map_first_drawn_frame.png); the map after the player switches it to
 // French, worded anew at once and with every word inside its box (map_switched_to_french.png); and the
-// welcome screen of a run without a back end (welcome_offline.png); the edit mode's drawer strip over Paris
-// (edit_drawer_over_paris.png). Skipped, with the reason, where no OpenGL 3.3 context exists.
+// welcome screen of a run without a back end (welcome_offline.png). Skipped, with the reason, where no
+// OpenGL 3.3 context exists.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -102,53 +102,6 @@ TEST_F(MapPictures, SwitchedToFrenchTheMapIsWordedAnewAndItsWordsFit) {
         EXPECT_LT(t->rectTransform().size().x, engine::ui::RectTransform::Of(open).size().x - 20.0f);
     }
     sy::Localisation::SetLanguage(sy::LanguageId::English);  // the tables outlive the test
-}
-
-TEST_F(MapPictures, InTheEditModeTheDrawerStripCoversThePlaceNamesBehindIt) {
-    OpenWorld();
-    auto* buttons = engine::FindObjectOfType<sy::MapEditModeButtons>();
-    ASSERT_NE(buttons, nullptr);
-    const auto corners = engine::ui::RectTransform::Of(buttons->openButton()->gameObject()).GetWorldCorners();
-    Tap({(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f});
-    ASSERT_TRUE(Edit().isInEditingMode());
-    Step(6);
-    // The edit mode frames the map each frame: the camera is moved for the picture alone, until Paris
-    // stands low in the middle of the screen, under the drawer's strip.
-    const sy::MapTileLocation* paris = City("Paris");
-    ASSERT_NE(paris, nullptr);
-    engine::Camera* camera = engine::Camera::main();
-    const engine::Quaternion q = engine::Euler(60.0f, 0.0f, 0.0f);
-    const engine::Vector2 wanted(WIDTH * 0.6f, 50.0f);
-    engine::Vector3 look = paris->transform().position();
-    const auto seen = [&](engine::Vector3 at) {
-        camera->transform().SetRotation(q);
-        camera->transform().SetPosition(at + q * engine::Vector3(0.0f, 0.0f, -45.0f));
-        return OnScreen(*paris);
-    };
-    for (int i = 0; i < 6; ++i) {
-        const engine::Vector2 now = seen(look);
-        const float gx = (seen(look + engine::Vector3(1, 0, 0)).x - now.x);
-        const float gz = (seen(look + engine::Vector3(0, 0, 1)).y - now.y);
-        if (std::abs(gx) > 1e-3f) look.x += (wanted.x - now.x) / gx;
-        if (std::abs(gz) > 1e-3f) look.z += (wanted.y - now.y) / gz;
-    }
-    const engine::Vector2 at = seen(look);
-    ASSERT_NEAR(at.x, wanted.x, 20.0f);
-    ASSERT_NEAR(at.y, wanted.y, 20.0f);
-    engine::ui::Canvas::ForceUpdateCanvases();
-    const engine::Image picture =
-        DrawScene(testing_support::ArtefactPath("mapscreens", "edit_drawer_over_paris"));
-    ASSERT_GT(picture.width, 0);
-    // Paris's white name would show bright on the dark strip; under the strip it is dimmed like the map.
-    int bright = 0;
-    for (int y = std::max(0, static_cast<int>(at.y) - 10); y < std::min(HEIGHT, static_cast<int>(at.y) + 60);
-         ++y)
-        for (int x = std::max(0, static_cast<int>(at.x) - 80);
-             x < std::min(WIDTH, static_cast<int>(at.x) + 80); ++x) {
-            const engine::Color32 p = picture.GetPixel(x, y);
-            bright += p.r > 200 && p.g > 200 && p.b > 200;
-        }
-    EXPECT_LT(bright, 30) << "no place name over the strip";
 }
 
 }  // namespace

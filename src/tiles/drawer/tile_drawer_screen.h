@@ -32,9 +32,6 @@ class TileDrawerScreen : public engine::Behaviour {
   public:
     static constexpr float STRIP_HEIGHT = 150.0f;
     static constexpr float CANVAS_DISTANCE = 5.0f;
-    /// Drawn by the map's camera after the map's own see-through words (the place names, stack counts
-    /// and level tags, queued up to 200 past the see-through start), so none of them shows over the strip.
-    static constexpr int SORTING_ORDER = 300;
 
     TileDrawerScreen() = default;
     TileDrawerScreen(const TileDrawerScreen& other)
