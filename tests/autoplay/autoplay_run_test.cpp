@@ -1,16 +1,20 @@
 // The game itself run with --autoplay on the shipped content from a fresh save: the automated player plays
-// rounds, completes an objective and a level, and places tiles on the map by itself; the run exits
-// cleanly with one JSON summary line, logs no error, and leaves a save that loads and whose balances are
-// the start balances plus every recorded earning minus every recorded spending.
+// rounds, completes an objective and a level, and places tiles on the map by itself; it climbs: it
+// completes Mons's first and second levels, choosing each next level as it opens; it joins a factory to
+// its line and opens the factory's window. The run exits cleanly
+// with one JSON summary line, logs no error, and leaves a save that loads and whose balances are the start
+// balances plus every recorded earning minus every recorded spending. One run serves every check.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/settings/settings.h"
 #include "playerdata/player_progression.h"
@@ -47,14 +51,24 @@ nlohmann::json SummaryOf(const std::string& output) {
     return nullptr;
 }
 
+/// Whether the save's record of `city` holds level `level` as completed.
+bool LevelCompletedInSave(const sy::PlayerDataStore& store, const std::string& city, int level) {
+    const auto it = store.levelProgress.find(city);
+    if (it == store.levelProgress.end()) return false;
+    for (const auto& stats : it->second.cityLevels)
+        if (stats.level == level && stats.complete) return true;
+    return false;
+}
+
 TEST(AutoplayRun, FromAFreshSaveItPlaysRoundsPlacesTilesAndLeavesASaveThatLoadsWithBalancesThatAddUp) {
     testing_support::TempDir save;
-    // Five and a half game minutes in frames of 1/30 s (a phone's rate; half the sanitiser build's work of
-    // 1/60): on this seed the player plays Mons's tutorial round and two more, completes the city's first
-    // level and lays a tile towards the next city. The game's clocks all follow the frames, so the run is
-    // the same in every build and on a loaded machine.
+    // Sixteen and a half game minutes in frames of 1/30 s (a phone's rate; half the sanitiser build's work
+    // of 1/60): on this seed the player plays Mons's tutorial round and two more, completes the city's
+    // first level, lays tiles to the Coal Works and looks at its window, chooses Mons's second level and
+    // completes it in one round. The game's clocks all follow the frames, so the run is the same in every
+    // build and on a loaded machine.
     const GameRun run = RunGame(
-        "--headless --autoplay --seconds 330 --fixed-dt 0.0333333333333333 --seed 19 "
+        "--headless --autoplay --seconds 1000 --fixed-dt 0.0333333333333333 --seed 19 "
         "--save-dir " +
         save.path().string());
     ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -69,6 +83,18 @@ TEST(AutoplayRun, FromAFreshSaveItPlaysRoundsPlacesTilesAndLeavesASaveThatLoadsW
     // Mons's first level played well: completed, and the city's level rises.
     EXPECT_GE(summary["levelsCompleted"].get<int>(), 1) << summary.dump();
     EXPECT_EQ(summary["citiesLevelledUp"], nlohmann::json::array({"Mons"})) << summary.dump();
+    // It climbs: each next level of Mons is chosen once open, so its second level is played and completed
+    // too (the summary lists each round's level in order).
+    const std::vector<std::string> levels = summary["rounds"]["levels"].get<std::vector<std::string>>();
+    const auto played = [&](const std::string& level) {
+        return std::find(levels.begin(), levels.end(), level) != levels.end();
+    };
+    EXPECT_TRUE(played("mons_1")) << summary.dump();
+    EXPECT_TRUE(played("mons_2")) << summary.dump();
+    EXPECT_GE(summary["levelsCompleted"].get<int>(), 2) << summary.dump();
+    // And it joins a factory to its line and opens the factory's window.
+    EXPECT_FALSE(summary["factoriesConnected"].empty()) << summary.dump();
+    EXPECT_GE(summary["factoryWindowsOpened"].get<int>(), 1) << summary.dump();
     EXPECT_EQ(summary["errorsLogged"].get<int>(), 0);
     EXPECT_GE(summary["scenesEntered"]["World"].get<int>(), 1);
     EXPECT_GE(summary["scenesEntered"]["Game"].get<int>(), 3);
@@ -80,6 +106,8 @@ TEST(AutoplayRun, FromAFreshSaveItPlaysRoundsPlacesTilesAndLeavesASaveThatLoadsW
     ASSERT_FALSE(text.empty());
     std::optional<sy::PlayerDataStore> store = sy::PlayerDataStore::FromJSON(text);
     ASSERT_TRUE(store.has_value());
+    EXPECT_TRUE(LevelCompletedInSave(*store, "Mons", 0));
+    EXPECT_TRUE(LevelCompletedInSave(*store, "Mons", 1));
     for (const auto& [name, c] : summary["currencies"].items()) {
         const std::int64_t start = c["start"], earned = c["earned"], spent = c["spent"], end = c["end"];
         EXPECT_EQ(end, start + earned - spent) << name;
