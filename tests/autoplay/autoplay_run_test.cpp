@@ -1,12 +1,16 @@
 // The game itself run with --autoplay on the shipped content from a fresh save: the automated player plays
-// rounds, completes an objective and a level, and places tiles on the map by itself; the run exits
-// cleanly with one JSON summary line, logs no error, and leaves a save that loads and whose balances are
-// the start balances plus every recorded earning minus every recorded spending.
+// rounds, completes an objective and a level, and places tiles on the map by itself; it climbs: it
+// completes Mons's first and second levels, choosing each next level as it opens; it joins a factory to
+// its line and opens the factory's window. The run exits cleanly
+// with one JSON summary line, logs no error, and leaves a save that loads and whose balances are the start
+// balances plus every recorded earning minus every recorded spending. One run serves every check.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "autoplay_runs.h"
 #include "engine/settings/settings.h"
@@ -25,6 +29,15 @@ nlohmann::json SummaryOf(const std::string& output) {
     return line.empty() ? nlohmann::json(nullptr) : nlohmann::json::parse(line);
 }
 
+/// Whether the save's record of `city` holds level `level` as completed.
+bool LevelCompletedInSave(const sy::PlayerDataStore& store, const std::string& city, int level) {
+    const auto it = store.levelProgress.find(city);
+    if (it == store.levelProgress.end()) return false;
+    for (const auto& stats : it->second.cityLevels)
+        if (stats.level == level && stats.complete) return true;
+    return false;
+}
+
 TEST(AutoplayRun, FromAFreshSaveItPlaysRoundsPlacesTilesAndLeavesASaveThatLoadsWithBalancesThatAddUp) {
     const GameRun run =
         testing_support::SharedGameRun(autoplay_runs::kFreshName, autoplay_runs::FreshArguments());
@@ -40,6 +53,18 @@ TEST(AutoplayRun, FromAFreshSaveItPlaysRoundsPlacesTilesAndLeavesASaveThatLoadsW
     // Mons's first level played well: completed, and the city's level rises.
     EXPECT_GE(summary["levelsCompleted"].get<int>(), 1) << summary.dump();
     EXPECT_EQ(summary["citiesLevelledUp"], nlohmann::json::array({"Mons"})) << summary.dump();
+    // It climbs: each next level of Mons is chosen once open, so its second level is played and completed
+    // too (the summary lists each round's level in order).
+    const std::vector<std::string> levels = summary["rounds"]["levels"].get<std::vector<std::string>>();
+    const auto played = [&](const std::string& level) {
+        return std::find(levels.begin(), levels.end(), level) != levels.end();
+    };
+    EXPECT_TRUE(played("mons_1")) << summary.dump();
+    EXPECT_TRUE(played("mons_2")) << summary.dump();
+    EXPECT_GE(summary["levelsCompleted"].get<int>(), 2) << summary.dump();
+    // And it joins a factory to its line and opens the factory's window.
+    EXPECT_FALSE(summary["factoriesConnected"].empty()) << summary.dump();
+    EXPECT_GE(summary["factoryWindowsOpened"].get<int>(), 1) << summary.dump();
     EXPECT_EQ(summary["errorsLogged"].get<int>(), 0);
     EXPECT_GE(summary["scenesEntered"]["World"].get<int>(), 1);
     EXPECT_GE(summary["scenesEntered"]["Game"].get<int>(), 3);
@@ -52,6 +77,8 @@ TEST(AutoplayRun, FromAFreshSaveItPlaysRoundsPlacesTilesAndLeavesASaveThatLoadsW
     ASSERT_FALSE(text.empty());
     std::optional<sy::PlayerDataStore> store = sy::PlayerDataStore::FromJSON(text);
     ASSERT_TRUE(store.has_value());
+    EXPECT_TRUE(LevelCompletedInSave(*store, "Mons", 0));
+    EXPECT_TRUE(LevelCompletedInSave(*store, "Mons", 1));
     for (const auto& [name, c] : summary["currencies"].items()) {
         const std::int64_t start = c["start"], earned = c["earned"], spent = c["spent"], end = c["end"];
         EXPECT_EQ(end, start + earned - spent) << name;

@@ -5,13 +5,14 @@
 
 namespace autoplay_runs {
 
-/// The automated player from a fresh save: five and a half game minutes in frames of 1/30 s (a phone's
+/// The automated player from a fresh save: sixteen and a half game minutes in frames of 1/30 s (a phone's
 /// rate; half the sanitiser build's work of 1/60). On this seed it plays Mons's tutorial round and two
-/// more, completes the city's first level and lays a tile towards the next city. The game's clocks all
-/// follow the frames, so the run is the same in every build and on a loaded machine.
+/// more, completes the city's first level, lays tiles to the Coal Works and looks at its window, chooses
+/// Mons's second level and completes it in one round. The game's clocks all follow the frames, so the run
+/// is the same in every build and on a loaded machine.
 inline constexpr const char* kFreshName = "autoplay_fresh";
 inline std::string FreshArguments() {
-    return "--headless --autoplay --seconds 330 --fixed-dt 0.0333333333333333 --seed 19 "
+    return "--headless --autoplay --seconds 1000 --fixed-dt 0.0333333333333333 --seed 19 "
            "--save-dir {dir}/save --census {dir}/census.txt";
 }
 
