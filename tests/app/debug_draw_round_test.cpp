@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/debug/debug_log.h"
 #include "engine/render/assets/image.h"
 #include "game_process.h"
 #include "support/engine_fixture.h"
@@ -28,6 +29,7 @@ int FanPixels(const engine::Image& image) {
 }
 
 TEST(App, DebugDrawingShowsTheConnectionGraphOnlyWhenSwitchedOn) {
+    if (!sy::D::debugDrawBuilt) GTEST_SKIP() << "debug drawing is built into debug builds only";
     testing_support::TempDir save;
     const std::string args = "--frames 20 --seed 1 --level round/level_data/paris_1 --save-dir " +
                              save.path().string() + " --screenshot ";

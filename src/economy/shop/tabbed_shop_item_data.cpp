@@ -82,13 +82,7 @@ std::string TabbedShopItemData::GetFormattedPrice() const {
 
 std::int32_t TabbedShopItemData::numPurchased() const {
     const PlayerDataStore* save = ActiveSave();
-    if (!save) return 0;
-    // The count is asked every frame by the bars that show it: the key is made once per name.
-    if (savedKeyName_ != name || savedKey_.empty()) {
-        savedKey_ = ItemSaveKey();
-        savedKeyName_ = name;
-    }
-    return save->GetInt(savedKey_, 0);
+    return save ? save->GetInt(ItemSaveKey(), 0) : 0;
 }
 
 void TabbedShopItemData::ForceNumPurchased(std::int32_t count) {

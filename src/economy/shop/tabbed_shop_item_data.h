@@ -109,11 +109,6 @@ class TabbedShopItemData : public engine::DataAsset {
   protected:
     /// Reads the fields every kind shares.
     void ReadItem(const engine::FieldReader& r);
-
-  private:
-    /// ItemSaveKey() as made for `savedKeyName_`.
-    mutable std::string savedKey_;
-    mutable std::string savedKeyName_;
 };
 
 }  // namespace sy::economy
