@@ -29,7 +29,7 @@
 namespace mapscreens_test {
 namespace {
 
-constexpr const char* CHOOSE_LEVEL_TUTORIAL = "Tute_ChooseLevel";
+constexpr const char* CLIMB_TUTORIAL = "Tute_ChooseLevel";
 constexpr int MOST_ROUNDS_FOR_THE_FIRST_LEVEL = 3;
 
 class LevelClimbByMouseTest : public WorldSceneTest {
@@ -58,7 +58,7 @@ class LevelClimbByMouseTest : public WorldSceneTest {
             engine::Resources::Load<sy::TutorialsDatabase>(sy::TutorialsDatabase::kResourceName);
         ASSERT_NE(tutorials, nullptr);
         for (const std::shared_ptr<sy::TutorialData>& t : tutorials->tutorialDatas)
-            if (t && t->name() != CHOOSE_LEVEL_TUTORIAL && !t->HasTutorialBeenCompleted())
+            if (t && t->name() != CLIMB_TUTORIAL && !t->HasTutorialBeenCompleted())
                 t->MarkTutorialAsFinished();
     }
     /// From Mons's detail: Play pressed by mouse, the round played to its end by the careful player, and
