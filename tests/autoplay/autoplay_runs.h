@@ -7,8 +7,8 @@ namespace autoplay_runs {
 
 /// The automated player from a fresh save: sixteen and a half game minutes in frames of 1/30 s (a phone's
 /// rate; half the sanitiser build's work of 1/60). On this seed it plays Mons's tutorial round and two
-/// more, completes the city's first level, lays tiles to the Coal Works and looks at its window, chooses
-/// Mons's second level and completes it in one round. The game's clocks all follow the frames, so the run
+/// more, completes the city's first level, joins Bruges, chooses Mons's second level and completes it in
+/// one round. The game's clocks all follow the frames, so the run
 /// is the same in every build and on a loaded machine.
 inline constexpr const char* kFreshName = "autoplay_fresh";
 inline std::string FreshArguments() {

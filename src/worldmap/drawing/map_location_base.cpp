@@ -56,9 +56,10 @@ engine::MeshData TownMesh(const std::string& name, const Color& colour) {
     return data;
 }
 
-// The height of the star row under a plate of half height `hh`: low enough that the focused stars clear it.
+// The height of the star row over a plate of half height `hh`: high enough that the focused stars clear
+// it, and away from the town, whose tap plays the city's round.
 float StarRowHeight(float hh) {
-    return -hh - MapLocationBase::STAR_SIZE * MapLocationBase::FOCUSED_STAR_SCALE - 0.15f;
+    return hh + MapLocationBase::STAR_SIZE * MapLocationBase::FOCUSED_STAR_SCALE + 0.15f;
 }
 
 // The plate behind a name, as wide as its text.
@@ -128,7 +129,7 @@ void MapLocationBase::Build(MapTileLocation& location) {
     const CityLocation* data = location.locationData.get();
     stars_ = data ? std::max(0, data->MaxLevel()) : 0;
     earned_ = data ? std::clamp(data->UnlockedCityLevel(), 0, stars_) : 0;
-    // The star row under the name; its stars are STAR_SIZE across, FOCUSED_STAR_SCALE times that when the
+    // The star row over the name; its stars are STAR_SIZE across, FOCUSED_STAR_SCALE times that when the
     // city is focused (taps choose a level then), and apart by a little more than that.
     engine::GameObject& row = engine::GameObject::Create("Stars", &label.transform());
     row.transform().localPosition = Vector3(0.0f, StarRowHeight(hh), 0.0f);

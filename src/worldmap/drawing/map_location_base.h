@@ -54,7 +54,7 @@ class MapLocationBase : public engine::Behaviour {
     bool IsFocused() const { return focused_; }
     /// The star drawn as chosen (the city's chosen level, clamped into the row); -1 without stars.
     int selectedStar() const;
-    /// The row of stars under the name.
+    /// The row of stars over the name.
     engine::Ref<MapStarIndicators> stars;
     /// The label is turned parallel to the main camera's picture after every frame, until something else
     /// on the map (a billboard of the map's camera dressing) takes the turning over.

@@ -1,5 +1,5 @@
 #pragma once
-// MapStarIndicators: the row of stars under a city's name, one per level. Folded, it shows the earned
+// MapStarIndicators: the row of stars over a city's name, one per level. Folded, it shows the earned
 // stars side by side (the others wait, hidden, on the last earned one); when the city is focused the row
 // opens into large selectable stars, the difficulty bubble scales in over the chosen one, and the stars of
 // completed levels hand out their unclaimed rewards one after another. While rewards are being handed out
