@@ -12,6 +12,7 @@
 #include "autoplay/auto_player_runner.h"
 #include "autoplay/debug_button_start_auto_player.h"
 #include "engine/assets/field_reader.h"
+#include "engine/assets/resources.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
@@ -25,6 +26,8 @@
 #include "playerdata/save/active_save.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
 #include "tiles/player_tile_bank.h"
+#include "tutorials/data/tutorial_data.h"
+#include "tutorials/data/tutorials_database.h"
 #include "tutorials/links/map_location_services_link.h"
 #include "tutorials/queue/tutorial_queue.h"
 #include "ui/input/multi_touch_input_module.h"
@@ -253,6 +256,13 @@ TEST_F(WorldMapDecisionTest, TheCitysDetailClosesOnATapBesideItAtEveryZoomThePla
 // for the view to stand, lands on the city and starts its round.
 TEST_F(WorldMapDecisionTest, ASecondTapOnTheFocusedCityWaitsForTheCameraAndStartsTheRound) {
     locationServices.Install();  // as the game does before each scene: the focus moves the camera
+    // The map's first tutorial waits for Edit tracks and holds every round back until then: here it counts
+    // as played, so the tap on the city is what is tried.
+    if (const auto tutorials =
+            engine::Resources::Load<sy::TutorialsDatabase>(sy::TutorialsDatabase::kResourceName))
+        for (const std::shared_ptr<sy::TutorialData>& t : tutorials->tutorialDatas)
+            if (t && !t->HasTutorialBeenCompleted()) t->MarkTutorialAsFinished();
+    sy::TutorialQueue::Reset();
     auto* mons = dynamic_cast<sy::MapLocationCity*>(City("Mons"));
     ASSERT_NE(mons, nullptr);
     ASSERT_TRUE(mons->IsLocationConnected());
