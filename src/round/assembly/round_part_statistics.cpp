@@ -4,19 +4,15 @@
 #include <memory>
 
 #include "core/utils/game_object_utils.h"
-#include "engine/assets/resources.h"
-#include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
 #include "engine/pool/pool.h"
 #include "round/assembly/round_assembly.h"
 #include "round/assembly/round_context.h"
 #include "round/assembly/round_parts.h"
-#include "round/cargo/cargo.h"
 #include "round/cargo/cargo_delivery_manager.h"
 #include "round/cargo/cargo_spawn_pool.h"
 #include "round/cargo/container_collection_manager.h"
-#include "round/cargo/container_spawn_data.h"
 #include "round/cargo/game_cargo_manager.h"
 #include "round/cargo/round_cargo_link.h"
 #include "round/scoring/game_scoring_data.h"
@@ -29,9 +25,6 @@ namespace sy {
 namespace {
 
 constexpr const char* CARGO_POOL_OBJECT_NAME = "CargoSpawnPool";
-// The reward containers every round may bring: their spawn rules, and the cargo kind they travel as.
-constexpr const char* CONTAINER_SPAWN_DATA = "round/cargo/container_spawn";
-constexpr const char* CONTAINER_CARGO = "CARGO_CONTAINER";
 
 }  // namespace
 
@@ -54,21 +47,16 @@ void round_parts::AddStatistics(engine::GameObject& round) {
     context.SetLevelStats(stats);
     stats.SetRound(context);
     RoundAssembly::EnsureInScene<CargoDeliveryManager>(round);
+    // The Game scene places the cargo pieces (with the container spawn data its rounds use); they join
+    // the round, so that they find its launch and its events through it.
     ContainerCollectionManager& containers = RoundAssembly::EnsureInScene<ContainerCollectionManager>(round);
+    if (!containers.transform().IsChildOf(round.transform()))
+        containers.transform().SetParent(&round.transform());
     containers.SetRound(context);
-    if (containers.acceptableContainerCargoTypes.empty())
-        containers.acceptableContainerCargoTypes.push_back(cargo::Make(CONTAINER_CARGO));
-    // Made with the round (not placed in the scene), so that it starts knowing its round's launch.
     GameCargoManager& cargoManager = RoundAssembly::EnsureInScene<GameCargoManager>(round);
-    if (cargoManager.cargoSpawnDataSelector.tokenSpawnData.empty()) {
-        GameCargoManager::SpawnDataSelector::TutorialFlaggedPickupSpawnData containerSpawns;
-        containerSpawns.spawnData = engine::Resources::Load<ContainerSpawnData>(CONTAINER_SPAWN_DATA);
-        if (containerSpawns.spawnData)
-            cargoManager.cargoSpawnDataSelector.tokenSpawnData.push_back(std::move(containerSpawns));
-        else
-            engine::Log::Error("No container spawn data '{0}': no containers this round",
-                               CONTAINER_SPAWN_DATA);
-    }
+    if (!cargoManager.transform().IsChildOf(round.transform()))
+        cargoManager.transform().SetParent(&round.transform());
+    cargoManager.JoinRound(context);
     // After the cargo manager: a new train is loaded before it is counted.
     GameObjectUtils::GetOrAddComponent<RoundStatisticsFeeds>(round);
 }

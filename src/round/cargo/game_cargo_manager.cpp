@@ -58,17 +58,20 @@ void GameCargoManager::Read(const engine::FieldReader& r) {
     }
 }
 
+void GameCargoManager::JoinRound(RoundContext& round) {
+    if (joined_) return;
+    joined_ = true;
+    roundSubscriptions_ += round.stateEvents().OnPreGameEnter.Subscribe([this] { HandleOnPreGameEnter(); });
+    roundSubscriptions_ +=
+        round.cargo().OnCargoRemoved.Subscribe([this](const Cargo& c) { HandleOnCargoRemoved(c); });
+}
+
 void GameCargoManager::Start() {
     subscribedToGame_ = GameStateManager::SubscribeToEvent(GameState::Game, EventToSubscribe::EventUpdate,
                                                            this, &GameCargoManager::HandleGameUpdate);
-    RoundContext* round = RoundContext::Of(*this);
-    if (round)
-        subscriptions_ += round->stateEvents().OnPreGameEnter.Subscribe([this] { HandleOnPreGameEnter(); });
+    if (RoundContext* round = RoundContext::Of(*this)) JoinRound(*round);
     subscriptions_ +=
         TrainsRound::Of(*this).trains.OnTrainSpawned.Subscribe([this](Train& t) { HandleOnTrainSpawned(t); });
-    if (round)
-        subscriptions_ +=
-            round->cargo().OnCargoRemoved.Subscribe([this](const Cargo& c) { HandleOnCargoRemoved(c); });
     subscriptions_ += CargoDeliveryManager::OnCargoSuccessfullyDelivered.Subscribe(
         [this](const Cargo& c, const Destination&) { HandleOnCargoRemoved(c); });
     if (!cargoSpawnDataSelector.tokenSpawnData.empty()) {

@@ -19,6 +19,8 @@
 
 namespace sy {
 
+class RoundContext;
+
 class ContainerSpawnData;
 class Train;
 
@@ -68,6 +70,9 @@ class GameCargoManager : public engine::Behaviour {
     void HandleOnCargoRemoved(const Cargo& cargo);
 
     void Start() override;
+    /// Hears its round's start and cargo removals; a manager the scene placed joins when the round is
+    /// assembled, after it may have started. Once only.
+    void JoinRound(RoundContext& round);
 
   protected:
     void OnDestroy() override;
@@ -79,6 +84,8 @@ class GameCargoManager : public engine::Behaviour {
     void WithOwnRandom(F&& draw);
 
     engine::SubscriptionSet subscriptions_;
+    engine::SubscriptionSet roundSubscriptions_;
+    bool joined_ = false;
     bool subscribedToGame_ = false;
     engine::RandomState ownRandom_{};
 };
