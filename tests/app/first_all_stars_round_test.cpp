@@ -51,10 +51,10 @@ std::size_t Count(const std::string& text, const std::string& what) {
 }
 
 TEST(FirstAllStarsRound, TheScoreScreenOfTheFirstRoundWithEveryStarShowsItsTutorialOnce) {
-    // With this seed the player's second round of Mons, after the introduction's, brings every star home.
+    // With this seed a later round of Mons, after the introduction's, brings every star home.
     testing_support::TempDir save;
     const app_test::RunResult run = app_test::RunGame(
-        "--headless --autoplay --fixed-dt 0.05 --seed 1 --seconds 300 "
+        "--headless --autoplay --fixed-dt 0.05 --seed 4 --seconds 300 "
         "--save-dir " +
         save.path().string());
     ASSERT_EQ(run.exitCode, 0) << run.output;
