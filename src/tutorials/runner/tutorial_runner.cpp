@@ -164,8 +164,8 @@ void TutorialRunner::UnloadTutorialAssets() {
 void TutorialRunner::RunTutorial(std::shared_ptr<TutorialData> data, ITutorialHost& window) {
     if (!data) return;
     if (events() && events()->activeTutorial) {
-        engine::Log::Error("Tutorial {0} is already running. Can't run {1}", events()->activeTutorial->name(),
-                           data->name());
+        engine::Log::Warning("Tutorial {0} is already running. Can't run {1}",
+                             events()->activeTutorial->name(), data->name());
     }
     // A tutorial abandoned for this one stops listening; its components are not ended.
     StopStepListeners();
