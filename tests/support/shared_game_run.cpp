@@ -29,10 +29,14 @@ void WriteFile(const fs::path& p, const std::string& text) {
     std::ofstream(p, std::ios::binary | std::ios::trunc) << text;
 }
 
-/// What the run depends on: its arguments, the game binary and the newest file of the shipped data.
+/// What the run depends on: its arguments, the game binary, its shared modules and the newest file of the
+/// shipped data.
 std::string StampOf(const std::string& arguments) {
     std::error_code ec;
     auto newest = fs::last_write_time(kGame, ec);
+    for (const auto& entry : fs::directory_iterator(fs::path(SWITCHYARD_BINARY_DIR), ec))
+        if (entry.path().extension() == ".so" && entry.last_write_time(ec) > newest)
+            newest = entry.last_write_time(ec);
     for (auto it = fs::recursive_directory_iterator(fs::path(SWITCHYARD_SOURCE_DIR) / "data", ec);
          !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
         const auto t = it->last_write_time(ec);
