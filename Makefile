@@ -25,6 +25,11 @@ run: build
 test: setup format-check
 	@cmake -S . -B $(BUILD_TEST) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSWITCHYARD_SANITIZE=ON -DSWITCHYARD_BENCH=OFF >/dev/null
 	@cmake --build $(BUILD_TEST) -j $(JOBS)
+	@# A fresh build has no record of how long each test takes, so ctest would start the whole-game runs
+	@# wherever they fall in the list and finish late on them: seed its record with the long ones.
+	@mkdir -p $(BUILD_TEST)/Testing/Temporary
+	@[ -s $(BUILD_TEST)/Testing/Temporary/CTestCostData.txt ] || \
+		grep -v '^#' tests/ctest_cost_seed.txt > $(BUILD_TEST)/Testing/Temporary/CTestCostData.txt
 	@cd $(BUILD_TEST) && ctest --output-on-failure -j $(JOBS)
 
 bench: setup

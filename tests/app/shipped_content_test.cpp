@@ -163,7 +163,9 @@ class ShippedLevelRoundTest : public ShippedLevelTest {};
 
 TEST_P(ShippedLevelRoundTest, AHeadlessRoundReleasesTrainsLetsSomeLeaveAndEndsTheSameWayForTheSameSeed) {
     testing_support::TempDir a, b;
-    const std::string args = "--headless --level " + LevelArgument() + " --seconds 200 --seed 1 --save-dir ";
+    // Frames of 1/30 s (a phone's rate) play the same round in half the frames.
+    const std::string args = "--headless --level " + LevelArgument() +
+                             " --seconds 200 --fixed-dt 0.0333333333333333 --seed 1 --save-dir ";
     const app_test::RunResult first = app_test::RunGame(args + a.path().string());
     const app_test::RunResult again = app_test::RunGame(args + b.path().string());
     EXPECT_EQ(first.exitCode, 0) << first.output;

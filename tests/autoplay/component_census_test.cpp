@@ -46,10 +46,12 @@ std::map<std::string, std::string> ReadUnplacedList() {
 }
 
 TEST(ComponentCensus, EveryRegisteredComponentIsMadeInTheShippedGameOrIsListedWithItsReason) {
-    std::vector<GameRun> runs = {SharedGameRun(autoplay_runs::kFreshName, autoplay_runs::FreshArguments()),
-                                 SharedGameRun("first_start", autoplay_runs::FirstStartArguments())};
+    // The short runs first: the long autoplay run is most likely being played by its other test
+    // meanwhile, so this test waits for it the least.
+    std::vector<GameRun> runs = {SharedGameRun("first_start", autoplay_runs::FirstStartArguments())};
     for (const std::string& level : autoplay_runs::CensusLevels())
         runs.push_back(SharedGameRun("level_" + level, autoplay_runs::LevelArguments(level)));
+    runs.push_back(SharedGameRun(autoplay_runs::kFreshName, autoplay_runs::FreshArguments()));
 
     std::map<std::string, bool> seen;  // every registered type: made in some run?
     for (const GameRun& run : runs) {

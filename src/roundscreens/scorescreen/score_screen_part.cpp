@@ -53,13 +53,15 @@ const char* ScoreScreenMedalWord(GameRewardStarMedal::UnlockState state) {
     return "locked";
 }
 
-/// The medals the star tab has made (none before it first opens), and whether one is still counting.
+/// The medals the star tab has made (none before it first opens), and whether one is still counting. A
+/// medal on a tab that is not shown counts only once its tab opens, so it does not hold the screen up.
 RoundContext::ScreenReport ScoreScreenMedalsReport(const GameRewardStarMedalsPanel* panel) {
     RoundContext::ScreenReport report;
     if (!panel) return report;
     for (const engine::Ref<GameRewardStarMedal>& ref : panel->medals)
         if (const GameRewardStarMedal* medal = ref.Get()) {
-            report.settling = report.settling || medal->IsAnimating() || medal->countPending();
+            report.settling = report.settling || (medal->isActiveAndEnabled() &&
+                                                  (medal->IsAnimating() || medal->countPending()));
             report.medals.emplace_back(ScoreScreenMedalWord(medal->unlockState));
         }
     return report;
