@@ -13,7 +13,7 @@
 #include "backend/player_data_adapter.h"
 #include "core/time/zintu_time.h"
 #include "engine/log/log.h"
-#include "playerdata/codec/md5.h"
+#include "engine/codec/md5.h"
 #include "playerdata/device/install_id.h"
 #include "playerdata/merge/merging.h"
 #include "playerdata/save/player_data_store.h"
@@ -116,7 +116,7 @@ void BM_SaveHash(benchmark::State& state) {
 void BM_Md5OfText(benchmark::State& state) {
     Fixture& f = Shared();
     for (auto _ : state)
-        benchmark::DoNotOptimize(Md5::Hex(f.text));
+        benchmark::DoNotOptimize(engine::Md5::Hex(f.text));
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * f.text.size()));
 }
 

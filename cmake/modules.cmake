@@ -73,6 +73,32 @@ function(switchyard_add_undeclared_modules)
     endforeach()
 endfunction()
 
+# The module layers, checked before any module compiles: a source that includes a header of a module
+# its module does not use fails the build (shared-library modules would otherwise link such a use
+# silently, through the executable that loads both).
+function(switchyard_check_module_layers)
+    set(_layers "set(SWITCHYARD_LAYER_MODULES ${SWITCHYARD_MODULES})\n")
+    foreach(mod ${SWITCHYARD_MODULES})
+        get_property(_closure GLOBAL PROPERTY SWITCHYARD_CLOSURE_${mod})
+        string(APPEND _layers "set(SWITCHYARD_LAYER_USES_${mod} ${_closure})\n")
+    endforeach()
+    file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/module_layers.cmake CONTENT "${_layers}")
+    file(GLOB_RECURSE _sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.h ${CMAKE_SOURCE_DIR}/src/*.cpp)
+    add_custom_command(
+        OUTPUT ${CMAKE_BINARY_DIR}/module_layers.stamp
+        COMMAND ${CMAKE_COMMAND} -DLAYERS=${CMAKE_BINARY_DIR}/module_layers.cmake
+                -DSOURCE_DIR=${CMAKE_SOURCE_DIR} -DSTAMP=${CMAKE_BINARY_DIR}/module_layers.stamp
+                -P ${CMAKE_SOURCE_DIR}/cmake/check_module_layers.cmake
+        DEPENDS ${_sources} ${CMAKE_BINARY_DIR}/module_layers.cmake
+                ${CMAKE_SOURCE_DIR}/cmake/check_module_layers.cmake
+        COMMENT "Checking the module layers"
+        VERBATIM)
+    add_custom_target(module_layers DEPENDS ${CMAKE_BINARY_DIR}/module_layers.stamp)
+    foreach(mod ${SWITCHYARD_MODULES})
+        add_dependencies(${mod} module_layers)
+    endforeach()
+endfunction()
+
 # switchyard_test_folder(NAME): one GoogleTest executable from every source under tests/NAME.
 function(switchyard_test_folder name)
     file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${name}/*.cpp)

@@ -19,6 +19,8 @@ PACKAGES=(
     libbullet-dev libcurl4-openssl-dev fonts-dejavu-core fonts-font-awesome
     # animated GIF captures
     libgif-dev
+    # digests and Base64 of the save (OpenSSL's EVP), the install's id (libuuid), UTF-8 text (utfcpp)
+    libssl-dev uuid-dev libutfcpp-dev
     # desktop notifications (the platform layer only)
     libnotify-dev
     # the local back-end server (HTTP server and its storage)

@@ -8,7 +8,7 @@
 #include "engine/app/command_line.h"
 #include "engine/engine.h"
 #include "engine/settings/settings.h"
-#include "playerdata/codec/md5.h"
+#include "engine/codec/md5.h"
 #include "playerdata/device/build_versions_data.h"
 #include "playerdata/device/device_info.h"
 #include "playerdata/device/persistent_device_id.h"
@@ -285,7 +285,7 @@ void BackEnd::UploadStep(bool loadSucceeded) {
         // from the one the server has: it stays owed.
         const std::string stored =
             engine::Settings::Main().GetString(PlayerProgression::PlayerPrefsKeys::PLAYER_DATA, "");
-        if (!uploadOwed_ && Md5::Hex(stored) == uploaded) SetUploadOwed(false);
+        if (!uploadOwed_ && engine::Md5::Hex(stored) == uploaded) SetUploadOwed(false);
         lastUploadFailed_ = false;
         failedUploads_ = 0;
     });

@@ -14,7 +14,7 @@
 #include "backend_server_process.h"
 #include "engine/settings/settings_file.h"
 #include "game_process.h"
-#include "playerdata/codec/base64.h"
+#include "engine/codec/base64.h"
 #include "playerdata/player_progression.h"
 #include "support/engine_fixture.h"
 
@@ -72,7 +72,7 @@ TEST(PrivateData, NoIdNameTicketOrSaveTextIsLogged) {
     const std::string installId = "5f2b9c1e-7d4a-4c3b-9e8f-0a1b2c3d4e5f";
     const std::string playerName = "Quentin Zebulon Farthingale";
     nlohmann::ordered_json save = nlohmann::ordered_json::parse(StringValue(values, Keys::PLAYER_DATA));
-    save["saveInfoData"]["playerName"] = sy::base64::Encode(playerName);
+    save["saveInfoData"]["playerName"] = engine::base64::Encode(playerName);
     values[Keys::INSTALL_ID] = installId;
     values[Keys::PLAYER_DATA] = save.dump();
     ASSERT_TRUE(engine::settings_file::WriteAtomically(file, engine::settings_file::Encode(values)));
@@ -100,7 +100,7 @@ TEST(PrivateData, NoIdNameTicketOrSaveTextIsLogged) {
         {"install id", installId},
         {"first install id", firstInstallId},
         {"player name", playerName},
-        {"player name as saved", sy::base64::Encode(playerName)},
+        {"player name as saved", engine::base64::Encode(playerName)},
         {"back-end id", playFabId},
         {"save text", savedText},
         {"start of the save", savedText.substr(0, 48)},

@@ -19,7 +19,7 @@ using testing_support::EngineTest;
 
 namespace {
 
-std::vector<std::string>* g_calls = nullptr;
+std::vector<std::string>* g_poolCalls = nullptr;
 
 class Pooled : public Behaviour, public IPoolable {
   public:
@@ -39,7 +39,7 @@ class Pooled : public Behaviour, public IPoolable {
 
   private:
     void Record(const char* what) {
-        if (g_calls) g_calls->push_back(label + "." + what);
+        if (g_poolCalls) g_poolCalls->push_back(label + "." + what);
     }
 };
 
@@ -49,12 +49,12 @@ class PoolTest : public EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
-        g_calls = &calls;
+        g_poolCalls = &calls;
         pool = &GameObject::Create("GamePool").AddComponent<Pool>();
     }
     void TearDown() override {
         EngineTest::TearDown();
-        g_calls = nullptr;
+        g_poolCalls = nullptr;
     }
     Calls Take() { return std::exchange(calls, {}); }
 

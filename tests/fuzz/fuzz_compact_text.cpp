@@ -3,7 +3,7 @@
 #include "core/utils/string_utils.h"
 #include "core/utils/web_utils.h"
 #include "fuzz_support.h"
-#include "playerdata/codec/base64.h"
+#include "engine/codec/base64.h"
 #include "playerdata/records/tile_save_records.h"
 #include "playerdata/save/save_codec.h"
 
@@ -23,8 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!again || !(*again == *tile)) fuzz::Fail("a compressed tile reads back differently:", written);
     }
     if (const auto date = sy::save_codec::ParseDate(first)) (void)sy::save_codec::FormatDate(*date);
-    if (const auto bytes = sy::base64::Decode(first)) {
-        if (sy::base64::Decode(sy::base64::Encode(*bytes)) != bytes) fuzz::Fail("Base64 does not read back");
+    if (const auto bytes = engine::base64::Decode(first)) {
+        if (engine::base64::Decode(engine::base64::Encode(*bytes)) != bytes) fuzz::Fail("Base64 does not read back");
     }
     (void)sy::StringUtils::GetVersionNumberFromString(first);
     (void)sy::StringUtils::CompareVersions(first, rest);

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/log/log.h"
-#include "playerdata/codec/md5.h"
+#include "engine/codec/md5.h"
 #include "playerdata/player_progression_helper.h"
 #include "save_fixture.h"
 
@@ -25,7 +25,7 @@ TEST_F(PlayerDataStoreTest, PopulatedSaveRoundTripsByteForByteAndHashesItsText) 
     ASSERT_EQ(read.outcome, SaveLoadOutcome::Loaded) << read.error;
     const std::string second = read.store.ToJSON();
     EXPECT_EQ(second, first);
-    EXPECT_EQ(read.store.ComputeHash(), Md5::Hex(first));
+    EXPECT_EQ(read.store.ComputeHash(), engine::Md5::Hex(first));
     EXPECT_EQ(save.ComputeHash(), read.store.ComputeHash());
     for (unsigned char c : first)
         ASSERT_TRUE(c >= 0x20 && c < 0x7F) << "not pure ASCII";

@@ -1,5 +1,5 @@
 // The flag condition folds its pairs strictly from left to right.
-#include "tutorials/conditions/tutorial_flag_condition.h"
+#include "playerdata/records/tutorial_flag_condition.h"
 
 #include <gtest/gtest.h>
 

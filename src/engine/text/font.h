@@ -9,6 +9,7 @@
 
 #include "engine/math/types.h"
 #include "engine/render/assets/texture.h"
+#include "engine/text/utf8.h"
 
 namespace engine {
 
@@ -56,10 +57,5 @@ class Font {
     Glyph fallback_;
     std::shared_ptr<Texture2D> atlas_;
 };
-
-/// UTF-8 to code points; a malformed byte becomes U+FFFD.
-std::u32string DecodeUtf8(std::string_view text);
-/// Code points to UTF-8.
-std::string EncodeUtf8(std::u32string_view text);
 
 }  // namespace engine

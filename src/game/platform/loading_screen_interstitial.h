@@ -12,7 +12,7 @@
 #include "engine/event/event.h"
 #include "engine/object/component.h"
 #include "engine/routine/routine.h"
-#include "tutorials/conditions/tutorial_flag_condition.h"
+#include "playerdata/records/tutorial_flag_condition.h"
 
 namespace engine {
 class FieldReader;

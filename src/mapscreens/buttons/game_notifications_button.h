@@ -8,7 +8,7 @@
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
 #include "services/notification_controller.h"
-#include "tutorials/conditions/tutorial_flag_condition.h"
+#include "playerdata/records/tutorial_flag_condition.h"
 
 namespace engine::ui {
 class Button;

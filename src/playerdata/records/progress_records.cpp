@@ -5,7 +5,7 @@
 
 #include "core/seeded_random.h"
 #include "core/time/zintu_time.h"
-#include "playerdata/codec/base64.h"
+#include "engine/codec/base64.h"
 #include "playerdata/device/device_info.h"
 
 namespace sy {
@@ -118,11 +118,11 @@ PlayerDataInfo PlayerDataInfo::CURRENT() {
 }
 
 std::string PlayerDataInfo::Base64Encode(const std::string& text) {
-    return base64::Encode(text);
+    return engine::base64::Encode(text);
 }
 
 std::string PlayerDataInfo::Base64Decode(const std::string& text) {
-    std::optional<std::string> decoded = base64::Decode(text);
+    std::optional<std::string> decoded = engine::base64::Decode(text);
     return decoded ? *decoded : text;
 }
 

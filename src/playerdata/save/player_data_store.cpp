@@ -2,7 +2,7 @@
 
 #include "core/time/zintu_time.h"
 #include "engine/log/log.h"
-#include "playerdata/codec/md5.h"
+#include "engine/codec/md5.h"
 #include "playerdata/device/build_versions_data.h"
 #include "playerdata/player_progression_helper.h"
 #include "playerdata/save/map_records_repair.h"
@@ -64,7 +64,7 @@ std::string PlayerDataStore::ToJSON() {
 }
 
 std::string PlayerDataStore::ComputeHash() {
-    return Md5::Hex(ToJSON());
+    return engine::Md5::Hex(ToJSON());
 }
 
 namespace {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/text/utf8.h"
+
 namespace sy {
 
 namespace {
@@ -16,47 +18,6 @@ void WriteUnit(std::uint32_t unit, std::string& out) {
     out.push_back(HEX[(unit >> 8) & 0xf]);
     out.push_back(HEX[(unit >> 4) & 0xf]);
     out.push_back(HEX[unit & 0xf]);
-}
-
-// The next code point of UTF-8 text at `i`, moving `i` past it; U+FFFD (one byte consumed) for a byte that
-// does not start a well-formed sequence.
-std::uint32_t NextCodePoint(std::string_view s, std::size_t& i) {
-    const auto b0 = static_cast<unsigned char>(s[i]);
-    if (b0 < 0x80) {
-        ++i;
-        return b0;
-    }
-    int length = 0;
-    std::uint32_t cp = 0;
-    std::uint32_t minimum = 0;
-    if ((b0 & 0xE0) == 0xC0) {
-        length = 2, cp = b0 & 0x1F, minimum = 0x80;
-    } else if ((b0 & 0xF0) == 0xE0) {
-        length = 3, cp = b0 & 0x0F, minimum = 0x800;
-    } else if ((b0 & 0xF8) == 0xF0) {
-        length = 4, cp = b0 & 0x07, minimum = 0x10000;
-    } else {
-        ++i;
-        return 0xFFFD;
-    }
-    if (i + length > s.size()) {
-        ++i;
-        return 0xFFFD;
-    }
-    for (int k = 1; k < length; ++k) {
-        const auto b = static_cast<unsigned char>(s[i + k]);
-        if ((b & 0xC0) != 0x80) {
-            ++i;
-            return 0xFFFD;
-        }
-        cp = (cp << 6) | (b & 0x3F);
-    }
-    if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-        ++i;
-        return 0xFFFD;
-    }
-    i += length;
-    return cp;
 }
 
 }  // namespace
@@ -75,7 +36,7 @@ void SaveJsonWriter::WriteString(std::string_view text, std::string& out) {
         out.append(text.data() + i, run - i);
         i = run;
         if (i >= text.size()) break;
-        const std::uint32_t cp = NextCodePoint(text, i);
+        const std::uint32_t cp = engine::NextCodePoint(text, i);
         switch (cp) {
             case '"':
                 out += "\\\"";

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/assets/data_asset.h"
-#include "tutorials/conditions/tutorial_flag_condition.h"
+#include "playerdata/records/tutorial_flag_condition.h"
 #include "tutorials/data/tutorial_data.h"
 
 namespace sy {

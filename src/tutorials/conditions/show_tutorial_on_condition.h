@@ -10,7 +10,7 @@
 #include <string>
 
 #include "engine/object/component.h"
-#include "tutorials/conditions/tutorial_flag_condition.h"
+#include "playerdata/records/tutorial_flag_condition.h"
 
 namespace engine {
 class FieldReader;

@@ -8,7 +8,7 @@
 // "Cloudy", "Raining" or "Snowing").
 #include "engine/object/component.h"
 #include "presentation/weather/weather_manager.h"
-#include "tutorials/conditions/tutorial_flag_condition.h"
+#include "playerdata/records/tutorial_flag_condition.h"
 
 namespace sy {
 

@@ -9,7 +9,7 @@
 // "riggedHighlightFlags" (a flag condition).
 #include <memory>
 
-#include "tutorials/conditions/tutorial_flag_condition.h"
+#include "playerdata/records/tutorial_flag_condition.h"
 #include "tutorials/flagged/tutorial_flagged_button.h"
 
 namespace sy::economy {

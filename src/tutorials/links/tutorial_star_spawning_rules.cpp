@@ -5,7 +5,7 @@
 #include "playerdata/records/tutorial_progress_data.h"
 #include "round/assembly/round_context.h"
 #include "trains/data/component_misc_data.h"
-#include "tutorials/conditions/tutorial_flag_condition.h"
+#include "playerdata/records/tutorial_flag_condition.h"
 #include "tutorials/data/tutorial_data.h"
 
 namespace sy {

@@ -2,7 +2,7 @@
 
 #include "economy/currency/currency_manager.h"
 #include "engine/assets/field_reader.h"
-#include "tutorials/conditions/tutorial_flag_condition.h"
+#include "playerdata/records/tutorial_flag_condition.h"
 #include "ui/events/ui_shop_signals.h"
 
 namespace sy {

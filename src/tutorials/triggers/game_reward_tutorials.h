@@ -14,7 +14,7 @@
 
 #include "engine/routine/routine.h"
 #include "roundscreens/scorescreen/score_screen_tutorials.h"
-#include "tutorials/conditions/tutorial_flag_condition.h"
+#include "playerdata/records/tutorial_flag_condition.h"
 
 namespace engine {
 class FieldReader;

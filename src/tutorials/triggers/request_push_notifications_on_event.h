@@ -13,7 +13,7 @@
 #include <string>
 
 #include "engine/object/component.h"
-#include "tutorials/conditions/tutorial_flag_condition.h"
+#include "playerdata/records/tutorial_flag_condition.h"
 
 namespace sy {
 

@@ -13,6 +13,7 @@
 #include "economy/screens/tabs/tabbed_shop_tab.h"
 #include "economy/screens/tabs/tabbed_shop_tab_data.h"
 #include "engine/object/game_object.h"
+#include "engine/text/utf8.h"
 #include "engine/ui/core/canvas.h"
 #include "engine/ui/core/rect_transform.h"
 #include "engine/ui/graphics/image.h"
@@ -41,18 +42,7 @@ std::vector<UITextCreateCoinIcon::CurrencyIcon> TabbedShopCurrencyIcons() {
     std::vector<UITextCreateCoinIcon::CurrencyIcon> icons;
     for (const CurrencyManager::CurrencyIcon& c : CurrencyManager::Instance().currencies) {
         if (c.character == 0 || c.icon.empty()) continue;
-        std::string utf8;
-        const auto u = static_cast<std::uint32_t>(c.character);
-        if (u < 0x80) {
-            utf8 += static_cast<char>(u);
-        } else if (u < 0x800) {
-            utf8 += static_cast<char>(0xC0 | (u >> 6));
-            utf8 += static_cast<char>(0x80 | (u & 0x3F));
-        } else {
-            utf8 += static_cast<char>(0xE0 | (u >> 12));
-            utf8 += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-            utf8 += static_cast<char>(0x80 | (u & 0x3F));
-        }
+        const std::string utf8 = engine::EncodeUtf8(std::u32string(1, static_cast<char32_t>(c.character)));
         icons.push_back({c.name, c.icon, utf8});
     }
     return icons;

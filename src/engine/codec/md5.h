@@ -1,18 +1,23 @@
 #pragma once
-// MD5 digest (RFC 1321). The back end recognises an uploaded save by the MD5 of its JSON text, so the
-// digest must be the standard one; it is not used for anything that needs to be secure.
+// MD5 digest (RFC 1321), computed by OpenSSL. The back end recognises an uploaded save by the MD5 of its
+// JSON text, so the digest must be the standard one; it is not used for anything that needs to be secure.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
-namespace sy {
+namespace engine {
 
 class Md5 {
   public:
     using Digest = std::array<std::uint8_t, 16>;
 
     Md5();
+    ~Md5();
+    Md5(const Md5&) = delete;
+    Md5& operator=(const Md5&) = delete;
+
     void Update(std::string_view bytes);
     /// The digest of everything given so far; the object must not be updated afterwards.
     Digest Finish();
@@ -23,11 +28,8 @@ class Md5 {
     static std::string ToHex(const Digest& digest);
 
   private:
-    void Block(const std::uint8_t* block);
-
-    std::array<std::uint32_t, 4> state_;
-    std::array<std::uint8_t, 64> buffer_{};
-    std::uint64_t length_ = 0;  // bytes given so far
+    struct Context;
+    std::unique_ptr<Context> context_;
 };
 
-}  // namespace sy
+}  // namespace engine

@@ -1,4 +1,4 @@
-#include "playerdata/codec/md5.h"
+#include "engine/codec/md5.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ TEST(Md5, RfcTestSuite) {
          "57edf4a22be3c955ac49da2e2107b67a"},
     };
     for (const auto& [text, digest] : cases)
-        EXPECT_EQ(sy::Md5::Hex(text), digest) << '"' << text << '"';
+        EXPECT_EQ(engine::Md5::Hex(text), digest) << '"' << text << '"';
 }
 
 TEST(Md5, PiecewiseUpdatesGiveTheSameDigestAcrossBlockEdges) {
@@ -28,10 +28,10 @@ TEST(Md5, PiecewiseUpdatesGiveTheSameDigestAcrossBlockEdges) {
     for (int i = 0; i < 300; ++i)
         text += static_cast<char>('a' + i % 26);
     for (std::size_t split : {1u, 55u, 56u, 63u, 64u, 65u, 128u, 299u}) {
-        sy::Md5 md5;
+        engine::Md5 md5;
         md5.Update(std::string_view(text).substr(0, split));
         md5.Update(std::string_view(text).substr(split));
-        EXPECT_EQ(sy::Md5::ToHex(md5.Finish()), sy::Md5::Hex(text)) << split;
+        EXPECT_EQ(engine::Md5::ToHex(md5.Finish()), engine::Md5::Hex(text)) << split;
     }
 }
 

@@ -1,14 +1,15 @@
-#include "tutorials/conditions/tutorial_flag_condition.h"
+#include "playerdata/records/tutorial_flag_condition.h"
 
+#include "playerdata/records/tutorial_flags_field.h"
 #include "playerdata/records/tutorial_progress_data.h"
-#include "tutorials/data/tutorial_asset_reading.h"
-#include "tutorials/data/tutorial_data.h"
+#include "playerdata/save/active_save.h"
+#include "playerdata/save/player_data_store.h"
 
 namespace sy {
 
 bool TutorialFlagCondition::CheckCondition() const {
-    const TutorialProgressData* progress = TutorialData::tutorialProgress();
-    return CheckCondition(progress ? progress->tutorialFlags : TutorialCompleteFlags::NONE);
+    const PlayerDataStore* save = ActiveSave();
+    return CheckCondition(save ? save->tutorialProgress.tutorialFlags : TutorialCompleteFlags::NONE);
 }
 
 bool TutorialFlagCondition::CheckCondition(const TutorialProgressData& progress) const {
@@ -66,7 +67,7 @@ void TutorialFlagCondition::Read(const engine::FieldReader& r) {
                 p.Fail("operation", "expected \"And\", \"Or\" or \"AndNot\", got " + op.dump());
             }
         }
-        pair.flags = tutorial_reading::ReadFlags(p, "flags", TutorialCompleteFlags::NONE);
+        pair.flags = ReadTutorialFlagsField(p, "flags", TutorialCompleteFlags::NONE);
         flagOperatorPairs.push_back(pair);
     }
     r.Read("invertCondition", invertCondition);

@@ -1,0 +1,26 @@
+# Run as `cmake -DLAYERS=FILE -DSOURCE_DIR=DIR -DSTAMP=FILE -P check_module_layers.cmake`: fails, naming
+# each file and line, where a module's source includes a header of a module it does not use (directly or
+# through the modules it uses). LAYERS sets SWITCHYARD_LAYER_MODULES and SWITCHYARD_LAYER_USES_<module>.
+cmake_minimum_required(VERSION 3.16)
+file(REMOVE ${STAMP})
+include(${LAYERS})
+set(_errors "")
+foreach(module ${SWITCHYARD_LAYER_MODULES})
+    file(GLOB_RECURSE _files ${SOURCE_DIR}/src/${module}/*.h ${SOURCE_DIR}/src/${module}/*.cpp)
+    foreach(file ${_files})
+        file(STRINGS ${file} _lines REGEX "^[ \t]*#[ \t]*include[ \t]+\"[a-z_]+/")
+        foreach(line ${_lines})
+            string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]+\"([a-z_]+)/.*" "\\1" _used "${line}")
+            if(_used IN_LIST SWITCHYARD_LAYER_MODULES AND NOT _used IN_LIST SWITCHYARD_LAYER_USES_${module})
+                file(RELATIVE_PATH _rel ${SOURCE_DIR} ${file})
+                string(STRIP "${line}" line)
+                string(APPEND _errors "  ${_rel}: ${line}: module ${module} does not use ${_used}\n")
+            endif()
+        endforeach()
+    endforeach()
+endforeach()
+if(_errors)
+    message(FATAL_ERROR "A module includes a header of a module it does not use (name the module in its "
+                        "switchyard_module line, or move the header down):\n${_errors}")
+endif()
+file(TOUCH ${STAMP})
