@@ -48,6 +48,7 @@ class AutoPlayDecisionMakerWorldMap : public AutoPlayerDecisionMaker {
     static constexpr int MAX_ATTEMPTS_TO_PAN = 8;
     static constexpr const char* TAG_EDIT_MODE_OPEN = "Autoplay/EditModeOpen";
     static constexpr const char* TAG_EDIT_MODE_ACCEPT = "Autoplay/EditModeAccept";
+    static constexpr const char* TAG_EDIT_MODE_CANCEL = "Autoplay/EditModeCancel";
     /// The map state in which a factory's connections window shows.
     static constexpr const char* PORT_VIEW_STATE = "PortConnections";
 

@@ -249,16 +249,15 @@ void LocationLevelUpManager::HandleNewPortSlots(MapLocationFactory& factory,
 
 void LocationLevelUpManager::HandleRouteRemoved(FactoryLocation&, AutoShipmentRoute& route) {
     auto sameRoute = [&](ShipmentTransitHelper* r) { return &r->shipmentRoute() == &route; };
-    if (auto it = std::find_if(queuedShipments_.begin(), queuedShipments_.end(), sameRoute);
-        it != queuedShipments_.end())
-        queuedShipments_.erase(it);
+    for (auto* list : {&queuedShipments_, &committedShipments_})
+        if (auto it = std::find_if(list->begin(), list->end(), sameRoute); it != list->end()) list->erase(it);
     if (auto it = std::find_if(routesToDraw_.begin(), routesToDraw_.end(), sameRoute);
         it != routesToDraw_.end())
         routesToDraw_.erase(it);
 }
 
 void LocationLevelUpManager::ForgetRoute(const ShipmentTransitHelper* route) {
-    for (auto* list : {&queuedShipments_, &routesToDraw_, &newlyAddedShipments_})
+    for (auto* list : {&queuedShipments_, &committedShipments_, &routesToDraw_, &newlyAddedShipments_})
         list->erase(std::remove(list->begin(), list->end(), route), list->end());
 }
 
@@ -269,18 +268,28 @@ void LocationLevelUpManager::HandleEditModeFocus(bool focused) {
     }
 }
 
+std::vector<ShipmentTransitHelper*> LocationLevelUpManager::RevertToCommitted() {
+    std::vector<ShipmentTransitHelper*> dropped;
+    for (ShipmentTransitHelper* r : queuedShipments_)
+        if (std::find(committedShipments_.begin(), committedShipments_.end(), r) == committedShipments_.end())
+            dropped.push_back(r);
+    queuedFactories_ = committedFactories_;
+    queuedCities_ = committedCities_;
+    queuedShipments_ = committedShipments_;
+    readyToShowLevelUp_ = HasLevelUpsToShow();
+    return dropped;
+}
+
 void LocationLevelUpManager::HandleUndo() {
-    queuedFactories_.clear();
-    queuedCities_.clear();
-    queuedShipments_.clear();
-    readyToShowLevelUp_ = false;
+    // The edit window stays open after a commit and its level-up waits for the end of editing: Cancel
+    // reverts to the kept layout, whose new locations still have their level-up to show.
+    RevertToCommitted();
 }
 
 void LocationLevelUpManager::HandleCommit() {
     for (const SimpleStateRef& s : blockingStates)
         if (s.IsActive()) {
-            const std::vector<ShipmentTransitHelper*> dropped = queuedShipments_;
-            HandleUndo();
+            const std::vector<ShipmentTransitHelper*> dropped = RevertToCommitted();
             if (!dropped.empty()) OnRoutesLeftUnshown.Invoke(dropped);
             return;
         }
@@ -303,6 +312,9 @@ void LocationLevelUpManager::HandleCommit() {
         r->shipmentRoute().forceShow = false;
         r->shipmentRoute().fillPercent = 1.0f;
     }
+    committedFactories_ = queuedFactories_;
+    committedCities_ = queuedCities_;
+    committedShipments_ = queuedShipments_;
     if (HasLevelUpsToShow()) {
         if (drawPathsCoroutine_.IsSet()) engine::StopRoutine(drawPathsCoroutine_);
         drawPathsCoroutine_ = {};
@@ -371,6 +383,9 @@ engine::Routine LocationLevelUpManager::LevelUpSequence() {
     queuedFactories_.clear();
     queuedCities_.clear();
     queuedShipments_.clear();
+    committedFactories_.clear();
+    committedCities_.clear();
+    committedShipments_.clear();
     factoriesWithNewShipments_.clear();
     citiesWithNewShipments_.clear();
 
