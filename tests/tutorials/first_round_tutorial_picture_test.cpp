@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include "engine/render/assets/image.h"
@@ -132,6 +133,11 @@ struct SecondRoundPicture {
     const char* name;
     const char* seconds;
 };
+
+// The test's name in listings is the picture's, the same from build to build.
+void PrintTo(const SecondRoundPicture& p, std::ostream* os) {
+    *os << p.name;
+}
 
 class SecondRoundTutorialPicture : public testing::TestWithParam<SecondRoundPicture> {};
 
