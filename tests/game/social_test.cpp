@@ -3,7 +3,13 @@
 // sign-in's states and answers.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
 #include "backend_fixture.h"
+#include "engine/assets/field_reader.h"
+#include "engine/assets/resources.h"
 #include "engine/object/game_object.h"
 #include "engine/time/time.h"
 #include "game/platform/social/gpgs_events_link.h"
@@ -321,6 +327,37 @@ TEST_F(SocialTwin, NotSignedInReportsFailAtOnceAndNothingIsDownloaded) {
     bool called = false;
     Social().LoadAchievements([&](auto) { called = true; });
     EXPECT_FALSE(called);
+}
+
+TEST_F(SocialServer, TheWorldsAchievementsReachTheServerWhenUnlocked) {
+    // The World scene's list, read as the scene reads it, from the shipped data.
+    engine::Resources::SetRoot(SWITCHYARD_DATA_DIR);
+    std::ifstream file(SWITCHYARD_DATA_DIR "/scenes/World.json");
+    const nlohmann::json world = nlohmann::json::parse(file);
+    nlohmann::json authored;
+    for (const nlohmann::json& o : world.at("objects"))
+        if (o.value("name", "") == "Achievements") authored = o.at("components").at(0);
+    ASSERT_EQ(authored.value("type", ""), "ZintuAchievementsManager");
+    engine::GameObject& go = engine::GameObject::Create("Achievements");
+    ZintuAchievementsManager& manager = go.AddComponent<ZintuAchievementsManager>();
+    manager.Read(engine::FieldReader(authored, "scenes/World.json"));
+    ASSERT_EQ(manager.achievementsList.size(), 3u);
+    auto* first = dynamic_cast<LocationChainAchievement*>(manager.achievementsList[0].get());
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->achievementId.id(), "ach_mons_to_bruges");
+    ASSERT_EQ(first->locationsToChain.size(), 2u);
+    EXPECT_FALSE(first->CanUnlock()) << "no map: nothing is joined";
+
+    SignIn("erin");
+    first->Unlock();
+    ASSERT_TRUE(RunUntil([&] { return first->IsUnlocked(); }));
+    std::optional<std::vector<SocialAchievementState>> states;
+    Social().LoadAchievements([&](std::vector<SocialAchievementState> s) { states = std::move(s); });
+    ASSERT_TRUE(RunUntil([&] { return states.has_value(); }));
+    ASSERT_EQ(states->size(), 1u);
+    EXPECT_EQ((*states)[0].id, "ach_mons_to_bruges");
+    EXPECT_EQ((*states)[0].percentCompleted, 100.0);
+    EXPECT_TRUE((*states)[0].completed);
 }
 
 class OneCityChain final : public LocationChainAchievement {};

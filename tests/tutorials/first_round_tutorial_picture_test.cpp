@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include "engine/render/assets/image.h"
@@ -124,5 +125,59 @@ TEST(FirstRoundTutorialPicture, TheMapsFirstTutorialShowsOverTheMap) {
     std::printf("map tutorial hand: %d pixels\n", skin);
     EXPECT_GT(skin, 600) << "the guide's hand over the map";
 }
+
+// The second Mons round's tutorial, from a level played straight away, after the same welcome tap: the
+// hand tapping on the waiting train (2.8 s in), and the guide holding the train and dragging its way
+// toward Belfry (24.9 s in): artefacts/tutorials/second_round_tap.png and second_round_drag.png.
+struct SecondRoundPicture {
+    const char* name;
+    const char* seconds;
+};
+
+// The test's name in listings is the picture's, the same from build to build.
+void PrintTo(const SecondRoundPicture& p, std::ostream* os) {
+    *os << p.name;
+}
+
+class SecondRoundTutorialPicture : public testing::TestWithParam<SecondRoundPicture> {};
+
+TEST_P(SecondRoundTutorialPicture, TheHandShowsOverTheRound) {
+    const SecondRoundPicture& c = GetParam();
+    const std::filesystem::path png = std::filesystem::path(SWITCHYARD_BINARY_DIR) / "artefacts" /
+                                      "tutorials" / (std::string("second_round_") + c.name + ".png");
+    std::filesystem::create_directories(png.parent_path());
+    std::filesystem::remove(png);
+    testing_support::TempDir save;
+    const PictureRun run = RunTutorialGameOffscreen(
+        "--level " SWITCHYARD_SOURCE_DIR
+        "/data/round/level_data/mons_2.json --playback " SWITCHYARD_SOURCE_DIR
+        "/tests/tutorials/fixtures/first_round_welcome_tap.json --seed 1 --seconds " +
+        std::string(c.seconds) + " --save-dir " + save.path().string() + " --screenshot " + png.string());
+    if (run.headless) GTEST_SKIP() << "no GL context on this machine";
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("Round tutorial Tute_MonsIntro2_HoldTrain starts"), std::string::npos)
+        << run.output;
+    engine::Image img;
+    std::string error;
+    ASSERT_TRUE(engine::ReadImageFile(png.string(), img, &error)) << error;
+    // The hand's cuff blue and skin stand over the tracks, above the guide's band.
+    int cuff = 0, skin = 0;
+    for (int y = img.height * 200 / 720; y < img.height; ++y)
+        for (int x = 0; x < img.width; ++x) {
+            const engine::Color32 p = img.GetPixel(x, y);
+            cuff += p.r > 45 && p.r < 80 && p.g > 95 && p.g < 125 && p.b > 175 && p.b < 205 ? 1 : 0;
+            skin += p.r > 235 && p.g > 190 && p.g < 220 && p.b > 145 && p.b < 175 ? 1 : 0;
+        }
+    std::printf("%s: hand's cuff %d and skin %d pixels\n", c.name, cuff, skin);
+    EXPECT_GT(cuff, 200) << "the hint hand over the tracks";
+    EXPECT_GT(skin, 1000) << "the hint hand over the tracks";
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, SecondRoundTutorialPicture,
+                         testing::Values(SecondRoundPicture{"tap", "2.8"},
+                                         SecondRoundPicture{"drag", "24.9"}),
+                         [](const testing::TestParamInfo<SecondRoundPicture>& i) {
+                             return std::string(i.param.name);
+                         });
 
 }  // namespace

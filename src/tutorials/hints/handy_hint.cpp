@@ -88,7 +88,11 @@ void HandyHint::MoveToFrom(engine::Vector3 from, engine::Vector3 to) {
     Begin(DragGesture(from + worldOffset, to + worldOffset));
 }
 
-engine::Routine HandyHint::Tween(engine::Vector3 target, TweenData tween) {
+void HandyHint::MoveTo(engine::Vector3 to, std::function<void()> onUpdate) {
+    Begin(MoveGesture(to, std::move(onUpdate)));
+}
+
+engine::Routine HandyHint::Tween(engine::Vector3 target, TweenData tween, std::function<void()> onUpdate) {
     if (tween.delay > 0.0f) {
         engine::WaitRealSeconds delay{tween.delay};
         co_await delay;
@@ -102,9 +106,11 @@ engine::Routine HandyHint::Tween(engine::Vector3 target, TweenData tween) {
         position_ =
             from + (target - from) * HandyHintSmooth(tween.duration > 0.0f ? t / tween.duration : 1.0f);
         Place();
+        if (onUpdate) onUpdate();
     }
     position_ = target;
     Place();
+    if (onUpdate) onUpdate();
 }
 
 engine::Routine HandyHint::TweenTo(engine::Vector3 target, TweenData tween) {
@@ -143,6 +149,20 @@ engine::Routine HandyHint::HoldGesture(engine::Vector3 p) {
     co_await TweenTo(p, downTween);
     SetPressed(true);
     activeGesture_ = {};
+}
+
+engine::Routine HandyHint::MoveGesture(engine::Vector3 to, std::function<void()> onUpdate) {
+    const engine::RoutineHandle moving =
+        engine::StartRoutine(*this, Tween(to, moveTween, std::move(onUpdate)));
+    activeTweens_.push_back(moving);
+    engine::WaitRealSeconds wait{moveTween.delay + moveTween.duration + 0.04f};
+    co_await wait;
+    std::erase(activeTweens_, moving);
+    // The gesture stays set: the hand rests at `to` until its owner moves on.
+    for (;;) {
+        engine::NextFrame frame;
+        co_await frame;
+    }
 }
 
 engine::Routine HandyHint::HideAfter(float seconds) {

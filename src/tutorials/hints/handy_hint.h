@@ -55,6 +55,9 @@ class HandyHint : public engine::Behaviour {
     void HoldOnPosition(engine::Vector3 position);
     void ReleaseHoldAndHide();
     void MoveToFrom(engine::Vector3 from, engine::Vector3 to);
+    /// Stops the gestures and moves the hand to `to` (no offset) with `moveTween`, calling `onUpdate` each
+    /// frame of the move. The hand then counts as showing a hint until the next gesture or StopHint.
+    void MoveTo(engine::Vector3 to, std::function<void()> onUpdate = {});
 
     engine::Vector3 position() const { return position_; }
     bool visible() const { return visible_; }
@@ -69,7 +72,8 @@ class HandyHint : public engine::Behaviour {
   private:
     void StopGestures();
     void Begin(engine::Routine gesture);
-    engine::Routine Tween(engine::Vector3 target, TweenData tween);
+    engine::Routine Tween(engine::Vector3 target, TweenData tween, std::function<void()> onUpdate = {});
+    engine::Routine MoveGesture(engine::Vector3 to, std::function<void()> onUpdate);
     engine::Routine TweenTo(engine::Vector3 target, TweenData tween);
     void StopTweens();
     engine::Routine TapGesture(engine::Vector3 p);

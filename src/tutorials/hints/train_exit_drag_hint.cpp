@@ -36,11 +36,15 @@ bool TrainExitDragHint::ExitSpot(const ITutorialRound& round, const Train& train
     return true;
 }
 
+bool ITutorialRound::ExitSpot(const Train& train, float distanceFromExit, engine::Vector3& spot) const {
+    return TrainExitDragHint::ExitSpot(*this, train, distanceFromExit, spot);
+}
+
 bool TrainExitDragHint::DoHint(HandyHint& hand, const ITutorialRound& round, engine::Vector3 near,
                                float distanceFromExit) {
     const Train* train = FindTrainNear(round, near);
     engine::Vector3 to;
-    if (!train || !ExitSpot(round, *train, distanceFromExit, to)) return false;
+    if (!train || !round.ExitSpot(*train, distanceFromExit, to)) return false;
     hand.MoveToFrom(train->GetPosition(), to);
     return true;
 }

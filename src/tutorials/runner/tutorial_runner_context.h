@@ -62,6 +62,9 @@ class ITutorialRound {
     virtual std::vector<Train*> Trains() const = 0;
     /// The train's best exit by its destination, or null.
     virtual TrackGate* BestExitFor(const Train& train) const = 0;
+    /// The spot `distanceFromExit` world units in from the train's best exit, on that exit's track; false
+    /// when the train has no exit (train_exit_drag_hint.cpp).
+    virtual bool ExitSpot(const Train& train, float distanceFromExit, engine::Vector3& spot) const;
     /// A train is held by a finger (or by a tutorial hold).
     virtual bool IsTrainHeld(const Train& train) const = 0;
     /// A train has left the level: true when by its own exit.
@@ -87,6 +90,12 @@ class ITutorialRound {
     }
     /// A crash has left new carriages, cargo or a star waiting to be salvaged.
     [[nodiscard]] virtual engine::Subscription SubscribeNewWreck(std::function<void()> /*h*/) { return {}; }
+    /// The train behaves as held by a finger (on) or goes back to the player's fingers (off).
+    virtual void SetTutorialHold(Train& /*train*/, bool /*held*/) {}
+    /// The train's pending connection is laid again toward a world position, as a dragging finger would.
+    virtual void DragConnectionToward(Train& /*train*/, engine::Vector3 /*position*/) {}
+    /// The train's pending connection is laid for good, as when the finger lifts.
+    virtual void FinaliseConnection(Train& /*train*/) {}
     /// Clears the wreck waiting for the salvage: carriages (and their stars, uncounted) fly off, lost cargo
     /// goes back to its pool and the crashed, undelivered trains are forgotten.
     virtual void SweepWreck(const TutorialWreckSweep& /*sweep*/) {}

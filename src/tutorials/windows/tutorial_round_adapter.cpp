@@ -53,6 +53,26 @@ TrackGate* TutorialRoundAdapter::BestExitFor(const Train& train) const {
                                              train.destination());
 }
 
+void TutorialRoundAdapter::SetTutorialHold(Train& train, bool held) {
+    auto* controller = dynamic_cast<TrainController*>(train.controller());
+    if (!controller) return;
+    if (held) {
+        controller->BeginForceTutorialHold();
+    } else {
+        controller->EndForceTutorialHold();
+    }
+}
+
+void TutorialRoundAdapter::DragConnectionToward(Train& train, engine::Vector3 position) {
+    if (auto* controller = dynamic_cast<TrainController*>(train.controller()))
+        controller->UpdateTrack(&train, position);
+}
+
+void TutorialRoundAdapter::FinaliseConnection(Train& train) {
+    if (auto* controller = dynamic_cast<TrainController*>(train.controller()))
+        controller->FinalizeConnection();
+}
+
 bool TutorialRoundAdapter::IsTrainHeld(const Train& train) const {
     const auto* controller = dynamic_cast<const TrainController*>(train.controller());
     return controller && controller->isBeingHeld();

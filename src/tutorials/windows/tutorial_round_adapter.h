@@ -51,6 +51,9 @@ class TutorialRoundAdapter : public ITutorialRound {
     engine::Subscription SubscribeTrainSpawned(std::function<void(Train&)> h) override;
     engine::Subscription SubscribeNewWreck(std::function<void()> h) override;
     void SweepWreck(const TutorialWreckSweep& sweep) override;
+    void SetTutorialHold(Train& train, bool held) override;
+    void DragConnectionToward(Train& train, engine::Vector3 position) override;
+    void FinaliseConnection(Train& train) override;
 
   private:
     /// The events of the level's round's trains; null without a level.

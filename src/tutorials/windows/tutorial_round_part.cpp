@@ -22,6 +22,7 @@
 #include "tutorials/data/tutorial_data.h"
 #include "tutorials/data/tutorials_database.h"
 #include "tutorials/hints/handy_hint.h"
+#include "tutorials/hints/handy_hint_flag_listener.h"
 #include "tutorials/links/tutorial_star_spawning_rules.h"
 #include "tutorials/links/tutorials_round_link.h"
 #include "tutorials/windows/tutorial_window_builder.h"
@@ -68,6 +69,11 @@ void AddRoundTutorials(engine::GameObject& round, TutorialsRoundLink& link) {
     results.stars = engine::FindObjectOfType<StarPowerController>(true);
     results.crashes = engine::FindObjectOfType<TrainCrashManager>(true);
     results.input = engine::FindObjectOfType<LevelGameInput>(true);
+    // The round's flag hints (scene objects of the round) read the same round and draw on the same layer.
+    for (HandyHintFlagListener* listener : engine::FindObjectsOfType<HandyHintFlagListener>(true))
+        listener->Bind(
+            std::make_shared<TutorialRoundAdapter>(RoundContext::On(round).levelController(), results),
+            host.tutorialRunner.context.makeHandyHint);
     host.Bind(link, link.runnerEvents(), RoundContext::On(round).levelController(), std::move(results));
     RoundContext::On(round).AddScreen("TutorialWindowInGame", window.gameObject());
     // The hints draw over the window (they never take taps, so taps still reach it).

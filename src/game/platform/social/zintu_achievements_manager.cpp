@@ -1,11 +1,37 @@
 #include "game/platform/social/zintu_achievements_manager.h"
 
+#include "engine/assets/field_reader.h"
+#include "engine/assets/resources.h"
+#include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
+#include "game/platform/social/location_chain_achievement.h"
 #include "services/social/zintu_social.h"
 #include "worldmap/cell_object.h"
 #include "worldmap/network/world_map_locations.h"
 
 namespace sy {
+
+SY_REGISTER_COMPONENT(ZintuAchievementsManager);
+
+void ZintuAchievementsManager::Read(const engine::FieldReader& r) {
+    r.Read("enableLogging", enableLogging);
+    r.Read("enableDebugLogging", enableDebugLogging);
+    achievementsList.clear();
+    if (!r.Has("achievementsList")) return;
+    const std::vector<engine::FieldReader> entries = r.Array("achievementsList");
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const nlohmann::json& j = entries[i].json();
+        std::shared_ptr<LocationChainAchievement> a =
+            j.is_string() ? engine::Resources::Load<LocationChainAchievement>(j.get<std::string>()) : nullptr;
+        if (!a) {
+            engine::Log::Error(
+                "{0}: achievementsList[{1}] is not the resource path of an achievement; it is left out",
+                r.file(), i);
+            continue;
+        }
+        achievementsList.push_back(std::move(a));
+    }
+}
 
 void ZintuAchievementsManager::Awake() {
     SingletonBehaviour::Awake();

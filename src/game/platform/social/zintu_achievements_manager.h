@@ -2,6 +2,8 @@
 // ZintuAchievementsManager: the scene's list of achievements. Once the player is signed in and the map's
 // locations are ready it tests every achievement in list order; states loaded from the service are
 // applied to the achievements of the same id.
+// Authored ("type": "ZintuAchievementsManager", in the World scene): achievementsList (resource paths of
+// achievement assets), enableLogging, enableDebugLogging.
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +23,16 @@ class ZintuAchievementsManager : public SingletonBehaviour<ZintuAchievementsMana
     bool isDownloadingAchievements = false;
     bool enableDebugLogging = false;
     bool enableLogging = false;
+
+    ZintuAchievementsManager() = default;
+    ZintuAchievementsManager(const ZintuAchievementsManager& other)
+        : SingletonBehaviour(other),
+          achievementsList(other.achievementsList),
+          enableDebugLogging(other.enableDebugLogging),
+          enableLogging(other.enableLogging) {}
+
+    /// An entry that is not the path of an achievement asset is logged with the field and left out.
+    void Read(const engine::FieldReader& r);
 
     ZintuAchievement* GetAchievementWithId(const std::string& id) const;
     void ProcessAchievements(const std::vector<SocialAchievementState>& states);
