@@ -1,6 +1,7 @@
 #include "support/engine_fixture.h"
 
 #include "engine/math/random.h"
+#include "engine/settings/settings.h"
 
 #include <atomic>
 #include <fstream>
@@ -46,6 +47,9 @@ void EngineTest::SetUp() {
 
 void EngineTest::TearDown() {
     engine_.reset();
+    // The process's settings outlive the engine: what a test stored there (its save among them) must not
+    // reach the next test, which starts from the empty store a fresh process has.
+    engine::Settings::Main() = engine::Settings();
 }
 
 void EngineTest::RestartEngine() {
