@@ -57,12 +57,12 @@ Text& Label(GameObject& go, float size, TextAnchor alignment) {
 
 }  // namespace
 
-Dropdown& DefaultControls::CreateDropdown(Transform& parent) {
+Dropdown& DefaultControls::CreateDropdown(Transform& parent, Dropdown& (*add)(GameObject&)) {
     RectTransform& root =
         Child(parent, "Dropdown", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {160, 30});
     GameObject& go = root.gameObject();
     Image& background = SlicedImage(go, "button");
-    Dropdown& dropdown = go.AddComponent<Dropdown>();
+    Dropdown& dropdown = add ? add(go) : go.AddComponent<Dropdown>();
     dropdown.targetGraphic = &background;
 
     Text& caption =

@@ -12,8 +12,9 @@ class Slider;
 
 class DefaultControls {
   public:
-    /// A dropdown (160 x 30) with a caption, an arrow and an inactive list template of one item row.
-    static Dropdown& CreateDropdown(Transform& parent);
+    /// A dropdown (160 x 30) with a caption, an arrow and an inactive list template of one item row. `add`
+    /// adds the dropdown component (a kind of dropdown) to the root; a plain Dropdown without it.
+    static Dropdown& CreateDropdown(Transform& parent, Dropdown& (*add)(GameObject&) = nullptr);
     /// A slider (160 x 20): a background bar, a fill and a round handle, value 0..1.
     static Slider& CreateSlider(Transform& parent);
     /// A scrollbar (160 x 20, left to right): a frame with a handle of size 0.2.
