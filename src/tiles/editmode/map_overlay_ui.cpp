@@ -55,7 +55,7 @@ ui::Button& MapOverlayUi::Button(engine::Transform& parent, const char* name, co
     // By night the face dims with the map.
     auto& night = rt.gameObject().AddComponent<NightTimeSelectableTheme>();
     night.selectable = &button;
-    night.colours.normalColor = ThemedColour{"UI_MapButtonTint"};
+    night.colours.normalColor = ThemedColour{"Map_ButtonTint"};
     // Inside the face's rounded edge, and smaller when a language's words are longer than the room.
     const engine::Vector2 room = size - engine::Vector2(BUTTON_TEXT_MARGIN * 2.0f, 8.0f);
     ui::Text& text = Label(rt.transform(), "Text", key, {0.5f, 0.5f}, {0.0f, 0.0f}, room, 22.0f);

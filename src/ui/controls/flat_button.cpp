@@ -34,9 +34,9 @@ TwoToneButton& FlatButton(engine::Transform& parent, const char* name, const std
     // By night the states tint the face darker.
     auto& night = rt.gameObject().AddComponent<NightTimeSelectableTheme>();
     night.selectable = &button;
-    night.colours.normalColor = ThemedColour{"UI_FlatButtonNormal"};
-    night.colours.highlightedColor = ThemedColour{"UI_FlatButtonHighlighted"};
-    night.colours.pressedColor = ThemedColour{"UI_FlatButtonPressed"};
+    night.colours.normalColor = ThemedColour{"Button_FlatNormal"};
+    night.colours.highlightedColor = ThemedColour{"Button_FlatHighlighted"};
+    night.colours.pressedColor = ThemedColour{"Button_FlatPressed"};
     // The label keeps off the face's rounded ends.
     RectTransform& textRect =
         UiNode(rt.transform(), "Label", {0.5f, 0.5f}, {0.0f, 0.0f}, size - Vector2(12.0f));

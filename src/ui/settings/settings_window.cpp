@@ -47,11 +47,11 @@ const Color ACCENT{0.96f, 0.70f, 0.20f, 1.0f};
 const Color ARROW_FACE{0.24f, 0.31f, 0.41f, 1.0f};
 
 // The window's colours by day and by night (the themes' keys).
-constexpr const char* PANEL_KEY = "UI_SettingsPanel";
-constexpr const char* INK_KEY = "UI_SettingsText";
-constexpr const char* ACCENT_KEY = "UI_SettingsAccent";
-constexpr const char* CONTROL_KEY = "UI_SettingsControl";
-constexpr const char* BAND_TOP_KEY = "UI_SettingsBandTop";
+constexpr const char* PANEL_KEY = "Settings_Panel";
+constexpr const char* INK_KEY = "Settings_Text";
+constexpr const char* ACCENT_KEY = "Settings_Accent";
+constexpr const char* CONTROL_KEY = "Settings_Control";
+constexpr const char* BAND_TOP_KEY = "Settings_BandTop";
 
 engine::ui::Text& Label(RectTransform& rt, const char* key, float size, engine::TextAnchor alignment,
                         Color c) {

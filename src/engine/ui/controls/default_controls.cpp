@@ -122,10 +122,10 @@ Dropdown& DefaultControls::CreateDropdown(Transform& parent, Dropdown& (*add)(Ga
     return dropdown;
 }
 
-Slider& DefaultControls::CreateSlider(Transform& parent) {
+Slider& DefaultControls::CreateSlider(Transform& parent, Slider& (*add)(GameObject&)) {
     RectTransform& root =
         Child(parent, "Slider", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {160, 20});
-    Slider& slider = root.gameObject().AddComponent<Slider>();
+    Slider& slider = add ? add(root.gameObject()) : root.gameObject().AddComponent<Slider>();
     SlicedImage(Inset(root.transform(), "Background", 0, 5, 0, 5).gameObject(), "button")
         .SetColor(Color(0.8f, 0.8f, 0.8f, 1.0f));
     RectTransform& fillArea = Inset(root.transform(), "Fill Area", 5, 5, 15, 5);
