@@ -11,6 +11,7 @@
 #include "engine/ui/core/canvas_group.h"
 #include "mapscreens/widgets/show_objects_toggle_on_click.h"
 #include "tiles/editmode/map_overlay_ui.h"
+#include "ui/bubbles/world_space_follow_container_blocker.h"
 #include "ui/settings/settings_window.h"
 #include "ui/tabs/custom_tab_view.h"
 #include "ui/tabs/custom_tab_view_item.h"
@@ -38,6 +39,8 @@ void MapMenuButtons::Awake() {
     engine::ui::Button& open = MapOverlayUi::Button(root, "MapMenuButton", "UI_Map_Menu", {0.0f, 1.0f},
                                                     {95.0f, -547.0f}, {120.0f, 48.0f}, MAP_MENU_FACE);
     menuButton_ = &open;
+    // The map's bubbles keep clear of the menu while it is on the screen.
+    open.gameObject().AddComponent<WorldSpaceFollowContainerBlocker>();
     auto& toggle = open.gameObject().AddComponent<ShowObjectsToggleOnClick>();
     menu_ = &toggle;
     const struct {

@@ -9,6 +9,7 @@
 #include "engine/ui/graphics/ui_sprites.h"
 #include "engine/ui/layout/horizontal_or_vertical_layout_group.h"
 #include "engine/ui/text/text.h"
+#include "presentation/animators/rotates_stepped.h"
 #include "roundscreens/scorescreen/game_reward_leaderboard_view_table.h"
 #include "ui/leaderboard/leaderboard_view_table_row.h"
 #include "ui/round/round_widgets.h"
@@ -78,8 +79,12 @@ GameRewardLeaderboardViewTable& GameRewardLeaderboardViewTable::Build(engine::Tr
     layout.childControlWidth = layout.childControlHeight = false;
     layout.childForceExpandWidth = layout.childForceExpandHeight = false;
 
+    // The wait: a gold disc whose dark notch ticks round like a clock's hand.
     RectTransform& spinner = Node(page, "Spinner", {0.5f, 0.5f}, {0, -30}, {64, 64});
     Panel(spinner, GOLD, "knob").SetType(Image::Type::Simple);
+    RectTransform& notch = Node(spinner.transform(), "Notch", {0.5f, 0.5f}, {0, 20}, {14, 14});
+    Panel(notch, Color(0.07f, 0.10f, 0.15f, 1.0f), "knob").SetType(Image::Type::Simple);
+    spinner.gameObject().AddComponent<RotatesStepped>();
 
     RectTransform& cant = Node(page, "CantConnect", {0.5f, 0.5f}, {0, -40}, {640, 200});
     Panel(cant, Color(0.07f, 0.10f, 0.15f, 0.95f));

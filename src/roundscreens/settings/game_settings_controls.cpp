@@ -21,7 +21,9 @@
 #include "roundscreens/settings/settings_leave_review_button.h"
 #include "roundscreens/settings/settings_send_feedback_button.h"
 #include "ui/controls/flat_button.h"
+#include "ui/controls/improved_ui_slider.h"
 #include "ui/controls/two_tone_button.h"
+#include "ui/controls/two_tone_slider_helper.h"
 #include "ui/layout/ui_node.h"
 #include "ui/localisation/text/localised_ui_text.h"
 #include "ui/round/round_widgets.h"
@@ -37,11 +39,23 @@ namespace {
 using engine::Vector2;
 using engine::ui::RectTransform;
 
+engine::ui::Slider& AddImprovedSlider(engine::GameObject& go) {
+    return go.AddComponent<ImprovedUISlider>();
+}
+
 engine::ui::Slider& RowSlider(RectTransform& area) {
-    engine::ui::Slider& slider = engine::ui::DefaultControls::CreateSlider(area.transform());
+    auto& slider = static_cast<ImprovedUISlider&>(
+        engine::ui::DefaultControls::CreateSlider(area.transform(), &AddImprovedSlider));
     RectTransform& rt = RectTransform::Of(slider.gameObject());
     rt.SetAnchoredPosition(Vector2(0, 0));
     rt.SetSizeDelta(Vector2(SettingsWindow::CONTROL_WIDTH - 10, 20));
+    // The knob lights up amber while the finger holds it; the helper, not the slider, tints it.
+    slider.transition = engine::ui::Transition::None;
+    auto& knob = slider.gameObject().AddComponent<TwoToneSliderHelper>();
+    knob.slider = &slider;
+    if (engine::ui::Graphic* handle = slider.targetGraphic.Get()) knob.baseGraphics.emplace_back(handle);
+    knob.secondaryColour = engine::Color::White();
+    knob.primaryColour = engine::Color(0.96f, 0.70f, 0.20f, 1.0f);
     return slider;
 }
 

@@ -24,6 +24,7 @@
 #include "tiles/map_context.h"
 #include "tiles/track_tile_bank.h"
 #include "tiles/track_tile_piece.h"
+#include "ui/input/mixed_physics_raycaster.h"
 #include "ui/layout/zintu_scroll_rect.h"
 #include "ui/tweens/ui_show_hide_tween.h"
 #include "worldmap/highlights/hex_cell_highlight_look.h"
@@ -148,8 +149,9 @@ void TileDrawerScreen::MakeInput() {
         es.AddComponent<ui::TouchInputModule>();
         es.AddComponent<ui::EventSystem>();
     }
+    // The drawer's tiles are 3-D objects inside the UI strip: their hits sort among the UI like the strip.
     if (engine::Camera* cam = camera_.Get(); cam && !cam->GetComponent<ui::PhysicsRaycaster>())
-        cam->gameObject().AddComponent<ui::PhysicsRaycaster>();
+        cam->gameObject().AddComponent<MixedPhysicsRaycaster>();
 }
 
 TrackTileDrawer& TileDrawerScreen::MakeStrip(engine::GameObject& canvasObject, engine::Camera* camera) {

@@ -11,6 +11,7 @@
 #include "engine/ui/text/text.h"
 #include "ui/layout/ui_node.h"
 #include "ui/localisation/text/localised_ui_text.h"
+#include "ui/themes/night_time_components.h"
 
 namespace sy {
 
@@ -51,6 +52,10 @@ ui::Button& MapOverlayUi::Button(engine::Transform& parent, const char* name, co
     auto& button = rt.gameObject().AddComponent<ui::Button>();
     button.targetGraphic = &image;
     button.colors.disabledColor = engine::Color(0.55f, 0.55f, 0.58f, 0.7f);
+    // By night the face dims with the map.
+    auto& night = rt.gameObject().AddComponent<NightTimeSelectableTheme>();
+    night.selectable = &button;
+    night.colours.normalColor = ThemedColour{"Map_ButtonTint"};
     // Inside the face's rounded edge, and smaller when a language's words are longer than the room.
     const engine::Vector2 room = size - engine::Vector2(BUTTON_TEXT_MARGIN * 2.0f, 8.0f);
     ui::Text& text = Label(rt.transform(), "Text", key, {0.5f, 0.5f}, {0.0f, 0.0f}, room, 22.0f);

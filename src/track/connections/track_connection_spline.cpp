@@ -2,6 +2,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "core/effects/spline_scale_shift_modifier.h"
 #include "engine/assets/type_registry.h"
 #include "engine/object/game_object.h"
 #include "engine/render/drawing/renderer.h"
@@ -23,12 +24,13 @@ engine::SplineMesh* MeshOfChild(const engine::GameObject& go, const char* name) 
     return child ? child->gameObject().GetComponent<engine::SplineMesh>() : nullptr;
 }
 
-void AddMeshChild(engine::GameObject& parent, const char* name, engine::Spline& spline) {
+engine::GameObject& AddMeshChild(engine::GameObject& parent, const char* name, engine::Spline& spline) {
     engine::GameObject& child = engine::GameObject::Create(name, &parent.transform());
     auto& mesh = child.AddComponent<engine::SplineMesh>();
     mesh.SetSpline(&spline);
     child.AddComponent<engine::MeshFilter>().SetMesh(mesh.mesh());
     child.AddComponent<engine::MeshRenderer>();
+    return child;
 }
 
 }  // namespace
@@ -40,7 +42,10 @@ TrackConnectionSpline& TrackConnectionSpline::CreateTemplate(const std::string& 
     auto& spline = go.AddComponent<engine::Spline>();
     spline.SetNodes(std::vector<engine::Vector3>(nodeCount == 4 ? 4 : 7, engine::Vector3(0.0f)));
     spline.Recompute();
-    AddMeshChild(go, HIGHLIGHT_CHILD, spline);
+    // The band shown while the connection is dragged lies a little above the ground, clear of the rails.
+    auto& lift = AddMeshChild(go, HIGHLIGHT_CHILD, spline).AddComponent<SplineScaleShiftModifier>();
+    lift.direction = engine::Vector3(0.0f, 1.0f, 0.0f);
+    lift.offset = HIGHLIGHT_LIFT;
     AddMeshChild(go, RAILS_CHILD, spline);
     return go.AddComponent<TrackConnectionSpline>();
 }

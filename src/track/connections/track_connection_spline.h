@@ -28,6 +28,8 @@ class TrackConnectionSpline : public TrackConnection {
     static constexpr const char* PROFILER_STR_CONNECT_TRACKS = "TrackConnectionSpline::ConnectTracks";
     static constexpr const char* HIGHLIGHT_CHILD = "Highlight";
     static constexpr const char* RAILS_CHILD = "Rails";
+    /// How far the dragged connection's band is lifted off the ground, in world units.
+    static constexpr float HIGHLIGHT_LIFT = 0.05f;
 
     TrackConnectionSpline() = default;
     /// Takes the authored settings; the meshes are found again among the copy's own children.

@@ -9,6 +9,7 @@
 #include "ui/controls/two_tone_button.h"
 #include "ui/layout/ui_node.h"
 #include "ui/localisation/text/localised_ui_text.h"
+#include "ui/themes/night_time_components.h"
 
 namespace sy {
 
@@ -30,6 +31,12 @@ TwoToneButton& FlatButton(engine::Transform& parent, const char* name, const std
     button.colors.highlightedColor = Color::White();
     button.colors.pressedColor = Color(0.7f, 0.7f, 0.7f, 1.0f);
     button.colors.disabledColor = Color(0.5f, 0.5f, 0.5f, 0.75f);
+    // By night the states tint the face darker.
+    auto& night = rt.gameObject().AddComponent<NightTimeSelectableTheme>();
+    night.selectable = &button;
+    night.colours.normalColor = ThemedColour{"Button_FlatNormal"};
+    night.colours.highlightedColor = ThemedColour{"Button_FlatHighlighted"};
+    night.colours.pressedColor = ThemedColour{"Button_FlatPressed"};
     // The label keeps off the face's rounded ends.
     RectTransform& textRect =
         UiNode(rt.transform(), "Label", {0.5f, 0.5f}, {0.0f, 0.0f}, size - Vector2(12.0f));

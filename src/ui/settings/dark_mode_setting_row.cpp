@@ -4,11 +4,11 @@
 
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
-#include "engine/settings/settings.h"
 #include "engine/ui/controls/dropdown.h"
 #include "engine/ui/core/rect_transform.h"
 #include "engine/ui/text/text.h"
-#include "ui/localisation/language/localisation.h"
+#include "ui/language/localised_dropdown.h"
+#include "ui/localisation/text/localised_ui_text.h"
 #include "ui/settings/settings_window.h"
 #include "ui/themes/ui_theme_select_dropdown.h"
 
@@ -24,6 +24,10 @@ constexpr std::array<DarkModeChoice, 5> kDarkModeChoices{{{"Default", "UI_DarkMo
                                                           {"UseSystem", "UI_DarkMode_UseSystem"},
                                                           {"AlwaysLight", "UI_DarkMode_AlwaysLight"},
                                                           {"AlwaysDark", "UI_DarkMode_AlwaysDark"}}};
+
+engine::ui::Dropdown& AddLocalisedDropdown(engine::GameObject& go) {
+    return go.AddComponent<LocalisedDropdown>();
+}
 }  // namespace
 
 std::string DarkModeSettingRow::OptionKey(const std::string& value) {
@@ -32,43 +36,18 @@ std::string DarkModeSettingRow::OptionKey(const std::string& value) {
     return {};
 }
 
-DarkModeSettingRow& DarkModeSettingRow::Create(engine::Transform& area) {
-    engine::ui::Dropdown& list =
-        SettingsWindow::RowDropdown(area, engine::ui::RectTransform::Of(area.gameObject()).sizeDelta());
-    auto& row = area.gameObject().AddComponent<DarkModeSettingRow>();
-    row.dropdown = &list;
-    return row;
-}
-
-void DarkModeSettingRow::Start() {
-    engine::ui::Dropdown* d = dropdown.Get();
-    if (!d) return;
-    changed_ = d->onValueChanged.Subscribe([this](int i) { OnDropdownValueChanged(i); });
-    language_ = Localisation::OnLanguageDidChange().Subscribe([this](LanguageId) { Refresh(); });
-    Refresh();
-}
-
-void DarkModeSettingRow::Refresh() {
-    engine::ui::Dropdown* d = dropdown.Get();
-    if (!d) return;
-    std::vector<engine::ui::Dropdown::OptionData> options;
+UIThemeSelectDropdown& DarkModeSettingRow::Create(engine::Transform& area) {
+    engine::ui::Dropdown& list = SettingsWindow::RowDropdown(
+        area, engine::ui::RectTransform::Of(area.gameObject()).sizeDelta(), &AddLocalisedDropdown);
+    // The list shows the chosen entry's label through the caption's localised text.
+    if (engine::ui::Text* caption = list.captionText.Get())
+        caption->gameObject().AddComponent<LocalisedUIText>();
+    auto& theme = list.gameObject().AddComponent<UIThemeSelectDropdown>();
+    theme.dropdown = static_cast<LocalisedDropdown*>(&list);
+    theme.Options.clear();
     for (const DarkModeChoice& c : kDarkModeChoices)
-        options.push_back({Localisation::GetString(c.key), nullptr});
-    d->ClearOptions();
-    d->AddOptions(options);
-    const std::string stored = UIThemeSelectDropdown::StoredOption();
-    int selected = 0;
-    for (std::size_t i = 0; i < kDarkModeChoices.size(); ++i)
-        if (stored == kDarkModeChoices[i].value) selected = static_cast<int>(i);
-    d->SetValueWithoutNotify(selected);
-    d->RefreshShownValue();
-}
-
-void DarkModeSettingRow::OnDropdownValueChanged(int index) {
-    if (index < 0 || index >= static_cast<int>(kDarkModeChoices.size())) return;
-    const std::string value = kDarkModeChoices[static_cast<std::size_t>(index)].value;
-    engine::Settings::Main().SetString(UIThemeSelectDropdown::DARK_MODE_KEY, value);
-    UIThemeSelectDropdown::OnDarkModeChanged().Invoke(value);
+        theme.Options.push_back({c.value, LocalisedString(c.key)});
+    return theme;
 }
 
 }  // namespace sy

@@ -1,42 +1,26 @@
 #pragma once
-// DarkModeSettingRow: the settings row of the dark-mode option: a label and a list of the five choices
-// ("Default", "UseGameCycle", "UseSystem", "AlwaysLight", "AlwaysDark"), shown by their localised names.
-// Picking one stores it under "ios_darkmode" and tells the weather to choose the time of day again
-// (UIThemeSelectDropdown::OnDarkModeChanged). Create fills a control area (a settings row) with the dropdown.
+// DarkModeSettingRow: builds the settings row of the dark-mode option: a localised list of the five
+// choices ("Default", "UseGameCycle", "UseSystem", "AlwaysLight", "AlwaysDark") driven by a
+// UIThemeSelectDropdown, which stores the pick under "ios_darkmode" and has the weather choose the time of
+// day again.
 #include <string>
-
-#include "engine/event/event.h"
-#include "engine/math/types.h"
-#include "engine/object/component.h"
-#include "engine/object/ref.h"
 
 namespace engine {
 class Transform;
-namespace ui {
-class Dropdown;
-}
 }  // namespace engine
 
 namespace sy {
 
-class DarkModeSettingRow : public engine::Behaviour {
+class UIThemeSelectDropdown;
+
+class DarkModeSettingRow {
   public:
     static constexpr const char* LABEL_KEY = "UI_Settings_DarkMode";
     /// The text key of an option value (empty for an unknown value).
     static std::string OptionKey(const std::string& value);
 
-    /// A 360 x 32 row centred at `position` under `parent`.
-    static DarkModeSettingRow& Create(engine::Transform& area);
-
-    engine::Ref<engine::ui::Dropdown> dropdown;
-
-    /// The list's entries in the language in use, with the stored choice selected.
-    void Refresh();
-    void OnDropdownValueChanged(int index);
-    void Start() override;
-
-  private:
-    engine::Subscription changed_, language_;
+    /// Fills a settings row's control area with the list.
+    static UIThemeSelectDropdown& Create(engine::Transform& area);
 };
 
 }  // namespace sy

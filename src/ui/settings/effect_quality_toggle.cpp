@@ -11,6 +11,7 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/ui_sprites.h"
 #include "trains/environment/device_effects_quality.h"
+#include "ui/controls/two_tone_toggle.h"
 #include "ui/layout/ui_node.h"
 
 namespace sy {
@@ -25,15 +26,24 @@ EffectQualityToggle& EffectQualityToggle::CreateRow(engine::Transform& area, std
     auto& background = box.gameObject().AddComponent<engine::ui::Image>();
     background.SetSprite(engine::ui::UiSprites::Get("button"));
     background.SetType(engine::ui::Image::Type::Sliced);
-    background.SetColor(engine::Color(0.95f, 0.95f, 0.92f, 1.0f));
+    background.SetColor(engine::Color::White());  // the toggle's two colour pairs tint it
     RectTransform& check = UiNode(box.transform(), "Checkmark", {0.5f, 0.5f}, {0, 0}, {side - 8, side - 8});
     auto& mark = check.gameObject().AddComponent<engine::ui::Image>();
     mark.SetSprite(engine::ui::UiSprites::Get("checkmark"));
     // Dark ink on the light box: a white tick on it could hardly be seen.
     mark.SetColor(engine::Color(0.16f, 0.22f, 0.30f, 1.0f));
     mark.raycastTarget = false;
-    auto& toggle = box.gameObject().AddComponent<engine::ui::Toggle>();
+    // A light box while off, an amber one while on.
+    auto& toggle = box.gameObject().AddComponent<TwoToneToggle>();
     toggle.targetGraphic = &background;
+    toggle.colors.normalColor = engine::Color(0.95f, 0.95f, 0.92f, 1.0f);
+    toggle.colors.highlightedColor = toggle.colors.selectedColor = engine::Color::White();
+    toggle.colors.pressedColor = engine::Color(0.78f, 0.78f, 0.75f, 1.0f);
+    toggle.elementColors = toggle.colors;
+    toggle.elementColors.normalColor = engine::Color(0.96f, 0.70f, 0.20f, 1.0f);
+    toggle.elementColors.highlightedColor = toggle.elementColors.selectedColor =
+        engine::Color(1.0f, 0.80f, 0.35f, 1.0f);
+    toggle.elementColors.pressedColor = engine::Color(0.80f, 0.56f, 0.14f, 1.0f);
     toggle.graphic = &mark;
     auto& row = box.gameObject().AddComponent<EffectQualityToggle>();
     row.toggleButton = &toggle;
@@ -90,6 +100,7 @@ void EffectQualityToggle::LoadEffectQuality() {
     engine::ui::Toggle* t = toggleButton.Get();
     if (!quality || !t || effectsToToggle.empty()) return;
     t->SetIsOnWithoutNotify(quality->IsEnabled(effectsToToggle.front()) != invertedButton);
+    if (auto* twoTone = dynamic_cast<TwoToneToggle*>(t)) twoTone->ForceUpdate();  // told without an event
 }
 
 void EffectQualityToggle::HandleOnToggleChanged(bool value) {

@@ -17,7 +17,9 @@
 #include "engine/ui/layout/layout_element.h"
 #include "engine/ui/layout/layout_rebuilder.h"
 #include "engine/ui/text/text.h"
+#include "ui/buttons/keyboard_does_button_click.h"
 #include "ui/controls/two_tone_button.h"
+#include "ui/effects/gradient_image.h"
 #include "ui/language/ui_language_dropdown.h"
 #include "ui/layout/ui_node.h"
 #include "ui/localisation/text/localised_ui_text.h"
@@ -28,6 +30,8 @@
 #include "ui/tabs/custom_tab_view_item.h"
 #include "ui/tabs/custom_tab_view_size_to_parent.h"
 #include "ui/tabs/tab_page_arrow.h"
+#include "ui/themes/night_time_components.h"
+#include "ui/themes/night_time_gradients.h"
 #include "ui/tweens/ui_show_hide_tween.h"
 
 namespace sy {
@@ -42,6 +46,13 @@ const Color INK{0.95f, 0.95f, 0.92f, 1.0f};
 const Color ACCENT{0.96f, 0.70f, 0.20f, 1.0f};
 const Color ARROW_FACE{0.24f, 0.31f, 0.41f, 1.0f};
 
+// The window's colours by day and by night (the themes' keys).
+constexpr const char* PANEL_KEY = "Settings_Panel";
+constexpr const char* INK_KEY = "Settings_Text";
+constexpr const char* ACCENT_KEY = "Settings_Accent";
+constexpr const char* CONTROL_KEY = "Settings_Control";
+constexpr const char* BAND_TOP_KEY = "Settings_BandTop";
+
 engine::ui::Text& Label(RectTransform& rt, const char* key, float size, engine::TextAnchor alignment,
                         Color c) {
     auto& text = rt.gameObject().AddComponent<engine::ui::Text>();
@@ -49,6 +60,13 @@ engine::ui::Text& Label(RectTransform& rt, const char* key, float size, engine::
     text.SetAlignment(alignment);
     text.SetColor(c);
     rt.gameObject().AddComponent<LocalisedUIText>().UpdateString(key);
+    return text;
+}
+
+/// A label in the window's ink, which follows the theme.
+engine::ui::Text& InkLabel(RectTransform& rt, const char* key, float size, engine::TextAnchor alignment) {
+    engine::ui::Text& text = Label(rt, key, size, alignment, INK);
+    rt.gameObject().AddComponent<NightTimeUIText>().themeColour = ThemedColour{INK_KEY};
     return text;
 }
 
@@ -68,11 +86,23 @@ SettingsWindow& SettingsWindow::Create(engine::Transform& canvas) {
     background.SetSprite(engine::ui::UiSprites::Get("panel"));
     background.SetType(engine::ui::Image::Type::Sliced);
     background.SetColor(PANEL);
+    go.AddComponent<NightTimeUIGraphic>().themeColour = ThemedColour{PANEL_KEY};
     SettingsWindow& window = go.AddComponent<SettingsWindow>();
+
+    // A band of light fading down behind the title; by night it dims with the window.
+    RectTransform& band = UiNode(root.transform(), "TitleBand", {0.5f, 1.0f}, {0, -36}, {WIDTH - 24, 60});
+    auto& bandGradient = band.gameObject().AddComponent<GradientImage>();
+    bandGradient.gradientDirection = GradientDirection::TopToBottom;
+    bandGradient.startColor = Color(0.24f, 0.32f, 0.44f, 1.0f);
+    bandGradient.endColor = PANEL;
+    bandGradient.raycastTarget = false;
+    auto& bandTheme = band.gameObject().AddComponent<NightTimeUIGradient>();
+    bandTheme.startColor = ThemedColour{BAND_TOP_KEY};
+    bandTheme.endColor = ThemedColour{PANEL_KEY};
 
     // The title slides down into place as the window shows.
     RectTransform& title = UiNode(root.transform(), "Title", {0.5f, 1.0f}, {0, -40}, {WIDTH - 40, 44});
-    Label(title, "UI_Settings_Title", 30, engine::TextAnchor::MiddleCenter, INK).SetBold(true);
+    InkLabel(title, "UI_Settings_Title", 30, engine::TextAnchor::MiddleCenter).SetBold(true);
     auto& slide = title.gameObject().AddComponent<UIShowHideTween>();
     slide.showPosition = Vector2(0, -40);
     slide.hidePosition = Vector2(0, -10);
@@ -145,6 +175,11 @@ SettingsWindow& SettingsWindow::Create(engine::Transform& canvas) {
     closeLabel.SetBold(true);
     closeLabel.raycastTarget = false;
     button.elementGraphics.emplace_back(&closeLabel);
+    auto& closeTheme = close.gameObject().AddComponent<NightTimeToggleUIElement>();
+    closeTheme.baseColour = ThemedColour{ACCENT_KEY};
+    closeTheme.secondColour = ThemedColour{PANEL_KEY};
+    // Escape closes the window as the button does.
+    close.gameObject().AddComponent<KeyboardDoesButtonClick>().button = &button;
     window.closeButton = &button;
     window.closeClicked_ = button.onClick.Subscribe([&window] { window.FadeOut(); });
 
@@ -161,7 +196,7 @@ RectTransform& SettingsWindow::AddRow(const char* name, const char* labelKey) {
     const float labelWidth = ROW_WIDTH - CONTROL_WIDTH - 16;
     RectTransform& label =
         UiNode(row.transform(), "Label", {0.0f, 0.5f}, {labelWidth * 0.5f, 0}, {labelWidth, ROW_HEIGHT - 8});
-    Label(label, labelKey, 20, engine::TextAnchor::MiddleLeft, INK);
+    InkLabel(label, labelKey, 20, engine::TextAnchor::MiddleLeft);
     RectTransform& control = UiNode(row.transform(), "Control", {1.0f, 0.5f}, {-CONTROL_WIDTH * 0.5f, 0},
                                     {CONTROL_WIDTH, ROW_HEIGHT - 8});
     ++rowCount_;
@@ -178,8 +213,13 @@ void SettingsWindow::ShowRow(engine::Transform& row, bool shown) {
     Relayout();
 }
 
-engine::ui::Dropdown& SettingsWindow::RowDropdown(engine::Transform& area, Vector2 size) {
-    engine::ui::Dropdown& dropdown = engine::ui::DefaultControls::CreateDropdown(area);
+engine::ui::Dropdown& SettingsWindow::RowDropdown(engine::Transform& area, Vector2 size,
+                                                  engine::ui::Dropdown& (*add)(engine::GameObject&)) {
+    engine::ui::Dropdown& dropdown = engine::ui::DefaultControls::CreateDropdown(area, add);
+    // The list's face dims by night with the window.
+    auto& theme = dropdown.gameObject().AddComponent<NightTimeSelectableTheme>();
+    theme.selectable = &dropdown;
+    theme.colours.normalColor = ThemedColour{CONTROL_KEY};
     RectTransform& rect = RectTransform::Of(dropdown.gameObject());
     rect.SetAnchoredPosition(Vector2(0, 0));
     rect.SetSizeDelta(size);

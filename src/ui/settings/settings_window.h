@@ -12,6 +12,7 @@
 #include "ui/windows/ui_window_canvas.h"
 
 namespace engine {
+class GameObject;
 class Transform;
 namespace ui {
 class Dropdown;
@@ -53,8 +54,10 @@ class SettingsWindow : public UIWindowCanvas {
     /// The paged view and the transform its pages sit under (the row list is page 0).
     CustomTabView* tabView() const;
     engine::Transform* pages() const { return pages_.Get(); }
-    /// A dropdown filling a row's control area at `size`, its texts sized for the window.
-    static engine::ui::Dropdown& RowDropdown(engine::Transform& area, engine::Vector2 size);
+    /// A dropdown filling a row's control area at `size`, its texts sized for the window; `add` adds the
+    /// dropdown component (a plain Dropdown without it).
+    static engine::ui::Dropdown& RowDropdown(engine::Transform& area, engine::Vector2 size,
+                                             engine::ui::Dropdown& (*add)(engine::GameObject&) = nullptr);
 
     engine::Ref<TwoToneButton> closeButton;
 

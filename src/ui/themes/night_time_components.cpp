@@ -85,6 +85,7 @@ void NightTimeSelectableTheme::UpdateColours() {
         block.highlightedColor = block.selectedColor = colours.highlightedColor.value(*this);
     if (colours.disabledColor.IsValid()) block.disabledColor = colours.disabledColor.value(*this);
     s->colors = block;
+    s->RefreshTransition();  // the control shows its new colours without waiting for a change of state
 }
 
 // ---- NightTimeToggleUIElement

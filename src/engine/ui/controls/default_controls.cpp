@@ -57,12 +57,12 @@ Text& Label(GameObject& go, float size, TextAnchor alignment) {
 
 }  // namespace
 
-Dropdown& DefaultControls::CreateDropdown(Transform& parent) {
+Dropdown& DefaultControls::CreateDropdown(Transform& parent, Dropdown& (*add)(GameObject&)) {
     RectTransform& root =
         Child(parent, "Dropdown", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {160, 30});
     GameObject& go = root.gameObject();
     Image& background = SlicedImage(go, "button");
-    Dropdown& dropdown = go.AddComponent<Dropdown>();
+    Dropdown& dropdown = add ? add(go) : go.AddComponent<Dropdown>();
     dropdown.targetGraphic = &background;
 
     Text& caption =
@@ -122,10 +122,10 @@ Dropdown& DefaultControls::CreateDropdown(Transform& parent) {
     return dropdown;
 }
 
-Slider& DefaultControls::CreateSlider(Transform& parent) {
+Slider& DefaultControls::CreateSlider(Transform& parent, Slider& (*add)(GameObject&)) {
     RectTransform& root =
         Child(parent, "Slider", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {160, 20});
-    Slider& slider = root.gameObject().AddComponent<Slider>();
+    Slider& slider = add ? add(root.gameObject()) : root.gameObject().AddComponent<Slider>();
     SlicedImage(Inset(root.transform(), "Background", 0, 5, 0, 5).gameObject(), "button")
         .SetColor(Color(0.8f, 0.8f, 0.8f, 1.0f));
     RectTransform& fillArea = Inset(root.transform(), "Fill Area", 5, 5, 15, 5);

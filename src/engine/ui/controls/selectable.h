@@ -77,6 +77,8 @@ class Selectable : public Behaviour,
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
+    /// Shows the current state again from the next frame on (after `colors` changed).
+    void RefreshTransition() { shownValid_ = false; }
 
   protected:
     Selectable() = default;
