@@ -4,6 +4,10 @@
 //
 // TrackHoverEvents are raised by a train's touch controller when a dragged train selects a target track
 // and heading, and when the selection is cleared.
+//
+// Authored: {"type": "TrackConnectionParticles", "trackDirectionParticles": template, "distanceFromEnd": 50,
+//  "positionOffset": [0, 2, 0], "buildParticles": {"particlePrefab": template, "spacingAlongTrack": units,
+//  "timeSpacing": seconds}, "destroyParticles": {…}}.
 #include <functional>
 #include <memory>
 
@@ -17,6 +21,7 @@
 #include "track/connections/track_connection_ref.h"
 
 namespace engine {
+class FieldReader;
 class GameObject;
 class Prefab;
 }  // namespace engine
@@ -50,6 +55,7 @@ class TrackConnectionParticles : public engine::Behaviour {
     TrackConnectionParticles() = default;
     TrackConnectionParticles(const TrackConnectionParticles& other);
 
+    void Read(const engine::FieldReader& r);
     void Awake() override;
     void Start() override { ParticlesPool(); }
     void OnDestroy() override;
@@ -77,6 +83,8 @@ class TrackConnectionParticles : public engine::Behaviour {
     std::function<engine::Color(const Destination&)> directionColour;
     ParticleAnim buildParticles;
     ParticleAnim destroyParticles;
+    /// Trails begun along laid and removed connections.
+    int trailsPlayed = 0;
 
   private:
     engine::Routine Trail(TrackConnectionRef connection, ParticleAnim anim);
