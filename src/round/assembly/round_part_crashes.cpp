@@ -4,6 +4,7 @@
 // placed by the level; the collision components come with the trains' definitions.
 #include "engine/assets/prefab.h"
 #include "engine/assets/resources.h"
+#include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/object/world.h"
@@ -34,10 +35,14 @@ constexpr const char* CRASH_SCORING = "trains/crash/crash_scoring";
 /// The authored crash-scoring object under the manager's, or a bare one when the game has none.
 CrashCounting& MakeCrashScoring(engine::GameObject& manager) {
     if (engine::Resources::Exists(CRASH_SCORING))
-        if (auto prefab = engine::Resources::Load<engine::Prefab>(CRASH_SCORING))
-            if (auto* counting =
-                    engine::Instantiate(*prefab, &manager.transform()).GetComponent<CrashCounting>())
-                return *counting;
+        if (auto prefab = engine::Resources::Load<engine::Prefab>(CRASH_SCORING)) {
+            engine::GameObject& scoring = engine::Instantiate(*prefab, &manager.transform());
+            if (auto* counting = scoring.GetComponent<CrashCounting>()) return *counting;
+            engine::Log::Error(
+                "{0}: no CrashCounting on its root; crashes are scored without rewards or badges",
+                prefab->file);
+            engine::Destroy(&scoring);
+        }
     return manager.AddComponent<CrashCounting>();
 }
 
