@@ -77,7 +77,7 @@ void TrackConnectionParticles::OnDestroy() {
 
 engine::Pool* TrackConnectionParticles::ParticlesPool() {
     if (engine::Pool* p = particlePool.Get()) return p;
-    engine::Pool* p = engine::PoolManager::Find(POOL);
+    engine::Pool* p = engine::PoolManager::TryFind(POOL);
     if (!p) engine::Log::Warning("Could not find spawn pool '{0}'!", POOL);
     particlePool = p;
     return p;

@@ -57,7 +57,7 @@ class TrackConnectionParticles : public engine::Behaviour {
 
     void Read(const engine::FieldReader& r);
     void Awake() override;
-    void Start() override { ParticlesPool(); }
+    // The pool is looked up on first use: the round makes it after the scene's objects have started.
     void OnDestroy() override;
 
     /// The "Particles" pool; looked up again on each use while missing ("Could not find spawn pool '{0}'!").
