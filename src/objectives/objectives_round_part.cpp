@@ -5,16 +5,32 @@
 #include "objectives/objectives_round_part.h"
 
 #include "engine/object/game_object.h"
+#include "objectives/city_objective.h"
 #include "objectives/objective_system_manager.h"
 #include "round/assembly/round_assembly.h"
 #include "round/assembly/round_context.h"
+#include "round/level/level_controller.h"
 #include "round/states/game_state_manager.h"
 #include "trains/trains_round.h"
+#include "worldmap/city_location.h"
 
 namespace sy::objectives {
 namespace {
 
+/// The round plays its city's crash objective: the city's first home objective is one and is not a
+/// single attempt about to close. Asked as the round enters play.
+bool PlaysCrashObjective() {
+    const ObjectiveSystemManager* objectives = ObjectiveSystemManager::instance();
+    if (!objectives || !ObjectiveSystemManager::IsInitialised()) return false;
+    const auto* city =
+        dynamic_cast<const CityLocation*>(LevelController::StaticLaunchConfiguration().CityLocation().get());
+    const CityObjective* objective = city ? objectives->GetHighestPriorityHomeCityObjective(*city) : nullptr;
+    return objective && objective->data().IsCrashObjective() &&
+           !objectives->ShouldCloseSingleAttemptObjective(*objective);
+}
+
 void JoinObjectivesToRound(engine::GameObject& round) {
+    RoundContext::On(round).SetCrashObjectiveRule(PlaysCrashObjective);
     if (ObjectiveSystemManager* objectives = ObjectiveSystemManager::instance()) {
         RoundContext& context = RoundContext::On(round);
         objectives->JoinRound(context.trains());

@@ -54,7 +54,7 @@ TEST(FirstAllStarsRound, TheScoreScreenOfTheFirstRoundWithEveryStarShowsItsTutor
     // With this seed a later round of Mons, after the introduction's, brings every star home.
     testing_support::TempDir save;
     const app_test::RunResult run = app_test::RunGame(
-        "--headless --autoplay --fixed-dt 0.05 --seed 4 --seconds 300 "
+        "--headless --autoplay --fixed-dt 0.05 --seed 7 --seconds 300 "
         "--save-dir " +
         save.path().string());
     ASSERT_EQ(run.exitCode, 0) << run.output;

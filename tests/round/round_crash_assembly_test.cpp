@@ -33,6 +33,7 @@
 #include "support/played_round.h"
 #include "track/track.h"
 #include "trains/components/crash/crash_counting.h"
+#include "trains/components/crash/crash_feedback.h"
 #include "trains/components/crash/near_miss_tracker.h"
 #include "trains/components/crash/realtime_crash_cleaner.h"
 #include "trains/crash/crash_lives.h"
@@ -200,6 +201,43 @@ TEST_F(RoundCrashAssemblyTest, TheRoundCarriesTheCrashAftermathOnce) {
 
     const std::vector<std::string> parts = sy::RoundAssembly::PartNames();
     EXPECT_EQ(std::count(parts.begin(), parts.end(), "RoundCrashes"), 1);
+}
+
+// A round that plays a crash objective scores its crashes with the shipped crash scoring: the first
+// head-on shows the head-on badge, the next is a repeat of a named crash.
+TEST_F(RoundCrashAssemblyTest, ACrashObjectiveRoundScoresItsFirstHeadOnWithTheShippedBadge) {
+    sy::RoundContext& round = sy::RoundContext::On(sy::RoundAssembly::Build());
+    round.SetCrashObjectiveRule([] { return true; });
+    for (int i = 0; i < 10 && sy::GameStateManager::StaticGetGameState() != GameState::Game; ++i)
+        eng().Frame(FRAME);
+    sy::TrainCrashManager& manager = *sy::TrainCrashManager::instance();
+    ASSERT_TRUE(manager.IsCrashScoringSystemActive());
+    auto* counting = dynamic_cast<sy::CrashCounting*>(manager.crashScoringSystem.Get());
+    ASSERT_NE(counting, nullptr);
+    EXPECT_EQ(counting->stringForCrashType.size(), 5u) << "authored crash names";
+    EXPECT_TRUE(counting->HasFeedback(sy::TrainCrashType::HEAD_ON));
+    EXPECT_FALSE(counting->HasFeedback(sy::TrainCrashType::DEBRIS)) << "debris has no badge";
+    std::vector<sy::CrashCounting::CrashEventType> events;
+    subscriptions += counting->OnTrainCrashEvent.Subscribe(
+        [&](sy::TrainCollisionData, sy::CrashCounting::CrashEventType e) { events.push_back(e); });
+
+    HeadOn("trains/crash_test", "Upper");
+    ASSERT_TRUE(RunUntil([&] { return !summary.crashes.empty(); }));
+    ASSERT_EQ(events,
+              std::vector<sy::CrashCounting::CrashEventType>{sy::CrashCounting::CrashEventType::SPECIAL});
+    const sy::CrashFeedback* badge = engine::FindObjectOfType<sy::CrashFeedback>();
+    ASSERT_NE(badge, nullptr) << "the head-on badge is shown";
+    EXPECT_TRUE(badge->doFlyAway);
+    EXPECT_NE(badge->animator.Get(), nullptr);
+
+    HeadOn("trains/crash_test", "Lower");
+    ASSERT_TRUE(RunUntil([&] { return summary.crashes.size() == 2; }));
+    EXPECT_EQ(events,
+              (std::vector<sy::CrashCounting::CrashEventType>{sy::CrashCounting::CrashEventType::SPECIAL,
+                                                              sy::CrashCounting::CrashEventType::NORMAL}));
+    // The badge flies to its corner, raising the multiplier, and is gone.
+    EXPECT_TRUE(RunUntil([&] { return engine::FindObjectOfType<sy::CrashFeedback>() == nullptr; }, 300));
+    EXPECT_EQ(counting->currentMultiplier, 2);
 }
 
 TEST_F(RoundCrashAssemblyTest, AFreeHeadOnIsClearedByTheCleanerAndTheRoundGoesOn) {

@@ -2,6 +2,8 @@
 // commit box.
 #include <gtest/gtest.h>
 
+#include "engine/assets/prefab.h"
+#include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/physics/box_collider.h"
 #include "support/engine_fixture.h"
@@ -61,6 +63,29 @@ TEST_F(AutoCommitTest, ATriggerWithoutLockAreasNeverLocksAndTheFirstMatchDecides
     later.lockTriggers = {Box({100, 0, 0})};
     controller.commitTriggers.push_back(later);
     EXPECT_TRUE(controller.ShouldLockTrackConnection({0, 0, 0}, {100, 0, 0}));  // the second one locks
+}
+
+// A level authors its areas by the names of the boxes below the controller; a name without a box is
+// logged with its field and left out.
+TEST_F(AutoCommitTest, AnAuthoredControllerFindsItsBoxesByName) {
+    engine::Prefab prefab;
+    prefab.file = "chain.json";
+    prefab.object = nlohmann::json::parse(R"({
+        "name": "Chain",
+        "components": [{"type": "AutoCommitConnectionController", "commitTriggers": [
+            {"from": "Start", "lockTriggers": ["Lock", "Nowhere"], "commitTriggers": ["Commit"]}]}],
+        "children": [
+            {"name": "Start", "components": [{"type": "BoxCollider", "size": [20, 20, 20]}]},
+            {"name": "Lock", "position": [100, 0, 0], "components": [{"type": "BoxCollider", "size": [20, 20, 20]}]},
+            {"name": "Commit", "position": [200, 0, 0], "components": [{"type": "BoxCollider", "size": [20, 20, 20]}]}
+        ]})");
+    engine::LogCapture log;
+    engine::Instantiate(prefab);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "chain.json: field 'commitTriggers[0].lockTriggers[1]'"), 1);
+    EXPECT_TRUE(AutoCommitConnectionController::ShouldLock({0, 0, 0}, {100, 0, 0}));
+    EXPECT_FALSE(AutoCommitConnectionController::ShouldCommit({0, 0, 0}, {100, 0, 0}));
+    EXPECT_TRUE(AutoCommitConnectionController::ShouldCommit({0, 0, 0}, {200, 0, 0}));
+    EXPECT_EQ(AutoCommitConnectionController::instance()->connectionsCommitted, 1) << "each yes lays one";
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "track/graph/connection_graph_data.h"
 #include "track/graph/graph_bake.h"
 #include "track/track.h"
+#include "track/world/ground_hug.h"
 #include "track/world/level_world.h"
 
 namespace sy {
@@ -63,6 +64,10 @@ void RoundConnectionGraph::EnsureConnectionGraph(LevelWorld& world, const std::s
         graph->trackConnection = &TrackConnectionSpline::CreateTemplate(
             "TrackConnection", CONNECTION_TEMPLATE_NODES, &world.transform());
     }
+    // A laid connection runs along the ground, whatever heights its spline was given.
+    if (engine::GameObject* go = graph->trackConnection ? &graph->trackConnection->gameObject() : nullptr;
+        go && !go->GetComponent<TrackConnectionStayOnGround>())
+        go->AddComponent<TrackConnectionStayOnGround>();
     if (baked) return;
     engine::Log::Warning("Level {0} has no stored connection graph; baking it for this round", levelPath);
     // The bake measures every track at its full extent; the round keeps the extent its screen chose.

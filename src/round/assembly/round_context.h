@@ -244,6 +244,10 @@ class RoundContext : public engine::Behaviour {
     /// rule the part that reads the player's progress installs; nullopt while none is installed.
     std::optional<bool> crashScreenEnabled() const;
     void SetCrashScreenRule(std::function<bool()> rule) { crashScreenRule_ = std::move(rule); }
+    /// Whether the round plays a crash objective, so that its crashes are scored: the rule the objective
+    /// system's part installs; false while none is installed.
+    bool IsCrashObjectiveRound() const { return crashObjectiveRule_ && crashObjectiveRule_(); }
+    void SetCrashObjectiveRule(std::function<bool()> rule) { crashObjectiveRule_ = std::move(rule); }
 
     /// A screen a player can be shown in the round, under the name its object goes by.
     /// What a screen tells a run that lists the screens shown, beyond being shown.
@@ -316,6 +320,7 @@ class RoundContext : public engine::Behaviour {
     RoundNeighbour<LevelStatsPlayServices> statsPlayServices_;
     RoundNeighbour<LevelStatsScreens> statsScreens_;
     std::function<bool()> crashScreenRule_;
+    std::function<bool()> crashObjectiveRule_;
     std::vector<Screen> screens_;
 };
 

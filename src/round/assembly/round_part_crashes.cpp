@@ -2,7 +2,9 @@
 // real-time cleaner's tuning, the crash allowance, the round's side of crash handling and crash feedback,
 // the saved crash-prevention rules, near-miss tracking and the star dropper. Crash zones and water are
 // placed by the level; the collision components come with the trains' definitions.
+#include "engine/assets/prefab.h"
 #include "engine/assets/resources.h"
+#include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/object/world.h"
@@ -27,6 +29,22 @@ constexpr const char* CRASH_MANAGER_OBJECT_NAME = "TrainCrashManager";
 constexpr const char* REALTIME_CLEANER_TUNING = "trains/crash/realtime_cleaner";
 constexpr const char* IMPACT_FORCES = "trains/crash/impact_forces";
 constexpr const char* IMPACT_FORCES_CRASH_MODE = "trains/crash/impact_forces_crash_mode";
+// The crash-scoring object: its rewards, crash names and badges authored with it.
+constexpr const char* CRASH_SCORING = "trains/crash/crash_scoring";
+
+/// The authored crash-scoring object under the manager's, or a bare one when the game has none.
+CrashCounting& MakeCrashScoring(engine::GameObject& manager) {
+    if (engine::Resources::Exists(CRASH_SCORING))
+        if (auto prefab = engine::Resources::Load<engine::Prefab>(CRASH_SCORING)) {
+            engine::GameObject& scoring = engine::Instantiate(*prefab, &manager.transform());
+            if (auto* counting = scoring.GetComponent<CrashCounting>()) return *counting;
+            engine::Log::Error(
+                "{0}: no CrashCounting on its root; crashes are scored without rewards or badges",
+                prefab->file);
+            engine::Destroy(&scoring);
+        }
+    return manager.AddComponent<CrashCounting>();
+}
 
 void AddCrashManager(engine::GameObject& round) {
     if (engine::FindObjectOfType<TrainCrashManager>(true)) return;
@@ -39,7 +57,7 @@ void AddCrashManager(engine::GameObject& round) {
     manager.impactExplosionsCrashMode =
         engine::Resources::Load<TrainCrashImpactForces>(IMPACT_FORCES_CRASH_MODE);
     // Crash scoring waits, switched off, until a crash-objective round enters Game.
-    CrashCounting& counting = go.AddComponent<CrashCounting>();
+    CrashCounting& counting = MakeCrashScoring(go);
     counting.SetEnabled(false);
     manager.crashScoringSystem = &counting;
 }

@@ -59,6 +59,11 @@ void CrashRoundLink::OnDestroy() {
             trains->SetCrashRound(nullptr);
 }
 
+bool CrashRoundLink::IsCrashObjectiveRound() const {
+    const RoundContext* round = round_.Get();
+    return round && round->IsCrashObjectiveRound();
+}
+
 bool CrashRoundLink::IsTutorialStateRunning() const {
     GameStateManager* m = GameStateManager::instance();
     return m && m->FSM() && (m->IsInState(State::Game_Tutorial) || m->IsInState(State::Game_Tutorial_Paused));

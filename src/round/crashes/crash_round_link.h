@@ -32,7 +32,8 @@ class CrashRoundLink : public engine::Behaviour, public ICrashRound, public Roun
     bool IsTutorialInProgressOrQueued() const override;
     bool IsGameTopState() const override;
     void RequestWaitForCrash() override;
-    bool IsCrashObjectiveRound() const override { return false; }
+    /// The round's own answer; false without a round.
+    bool IsCrashObjectiveRound() const override;
     void CountTrainsAsDelivered(int count) override;
     engine::Object* ReleaseStar(Train& train) override;
     void CollectReleasedStar(engine::Object& star) override;

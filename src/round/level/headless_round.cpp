@@ -29,6 +29,10 @@
 #include "round/scoring/level_stats.h"
 #include "round/states/state_post_game.h"
 #include "round/zones/count_carriages_trigger.h"
+#include "round/zones/speed_trains_off_screen.h"
+#include "round/zones/train_crash_zone.h"
+#include "track/connections/automatic_commit_connection_controller.h"
+#include "track/connections/connection_particles.h"
 #include "track/connections/track_connection_tunnel.h"
 #include "track/gates/track_gate_blocker.h"
 #include "track/gates/track_gate_prevent_spawning.h"
@@ -291,7 +295,9 @@ std::string HeadlessRound::ResultLine() const {
     line["tunnelsLaid"] = tunnelsLaid_;
     line["splashes"] = splashes_;
     // What the level's scene pieces did: gates closed to a heading, own-label exits taken out of the
-    // draws, carriages counted through zones, and the goal of a goal round. Asked once, at the end.
+    // draws, carriages counted through zones, trains crashed by crash zones, connections laid by commit
+    // areas, tutorial trains hurried off, particle trails along connections, and the goal of a goal round.
+    // Asked once, at the end.
     int gatesBlocked = 0;
     for (const TrackGateBlocker* blocker : engine::FindObjectsOfType<TrackGateBlocker>())
         gatesBlocked += blocker->gatesBlocked;
@@ -305,6 +311,20 @@ std::string HeadlessRound::ResultLine() const {
     for (const CountCarriagesTrigger* zone : engine::FindObjectsOfType<CountCarriagesTrigger>())
         zoneCarriages += zone->numberOfCarriages;
     line["zoneCarriages"] = zoneCarriages;
+    int zoneCrashes = 0;
+    for (const TrainCrashZone* zone : engine::FindObjectsOfType<TrainCrashZone>())
+        zoneCrashes += zone->trainsCrashed;
+    line["zoneCrashes"] = zoneCrashes;
+    const AutoCommitConnectionController* commits = AutoCommitConnectionController::instance();
+    line["autoCommits"] = commits ? commits->connectionsCommitted : 0;
+    int trainsHurried = 0;
+    for (const SpeedTrainsOffScreen* hurry : engine::FindObjectsOfType<SpeedTrainsOffScreen>())
+        trainsHurried += hurry->trainsHurried;
+    line["trainsHurried"] = trainsHurried;
+    int connectionTrails = 0;
+    for (const TrackConnectionParticles* particles : engine::FindObjectsOfType<TrackConnectionParticles>())
+        connectionTrails += particles->trailsPlayed;
+    line["connectionTrails"] = connectionTrails;
     if (const GameGoalTracker* tracker = GameGoalTracker::instance(); tracker && tracker->goal()) {
         nlohmann::ordered_json goal;
         goal["made"] = tracker->goal()->progressMade();

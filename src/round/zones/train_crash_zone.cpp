@@ -1,5 +1,7 @@
 #include "round/zones/train_crash_zone.h"
 
+#include "engine/assets/field_reader.h"
+#include "engine/assets/type_registry.h"
 #include "engine/object/game_object.h"
 #include "engine/physics/collider.h"
 #include "trains/carriage/carriage.h"
@@ -9,6 +11,8 @@
 
 namespace sy {
 
+SY_REGISTER_COMPONENT(TrainCrashZone);
+
 namespace {
 
 Train* TrainOnObject(const engine::GameObject& go) {
@@ -17,6 +21,10 @@ Train* TrainOnObject(const engine::GameObject& go) {
 }
 
 }  // namespace
+
+void TrainCrashZone::Read(const engine::FieldReader& r) {
+    r.Read("crashInvincibleTrains", crashInvincibleTrains);
+}
 
 void TrainCrashZone::OnTriggerEnter(engine::Collider& other) {
     // Carriages that speak to zones go through the zone base; plain carriages are found directly.
@@ -35,7 +43,9 @@ void TrainCrashZone::OnTrainEnteredTrigger(ITriggerZoneTrain&, ITriggerZoneCarri
 void TrainCrashZone::CrashTrainInZone(Train& train) {
     TrainCollision* collision = train.GetTrainComponent<TrainCollision>();
     if (!collision || !train.alive) return;
-    if (collision->isCollidable() || crashInvincibleTrains) collision->ForceCrash();
+    if (!collision->isCollidable() && !crashInvincibleTrains) return;
+    ++trainsCrashed;
+    collision->ForceCrash();
 }
 
 }  // namespace sy

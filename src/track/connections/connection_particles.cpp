@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/assets/field_reader.h"
 #include "engine/assets/prefab.h"
+#include "engine/assets/resources.h"
+#include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/particles/particle_system.h"
@@ -14,6 +17,39 @@
 #include "track/track.h"
 
 namespace sy {
+
+SY_REGISTER_COMPONENT(TrackConnectionParticles);
+
+namespace {
+
+/// A template named by a field; null (logged, naming the field) when it does not load.
+std::shared_ptr<engine::Prefab> LoadTemplate(const engine::FieldReader& r, std::string_view field) {
+    const std::string path = r.Get<std::string>(field, "");
+    if (path.empty()) return nullptr;
+    auto prefab = engine::Resources::Load<engine::Prefab>(path);
+    if (!prefab)
+        engine::Log::Error("{0}: field '{1}': no template '{2}'; none is shown", r.file(), r.FieldPath(field),
+                           path);
+    return prefab;
+}
+
+TrackConnectionParticles::ParticleAnim ReadAnim(const engine::FieldReader& r) {
+    TrackConnectionParticles::ParticleAnim anim;
+    anim.particlePrefab = LoadTemplate(r, "particlePrefab");
+    r.Read("spacingAlongTrack", anim.spacingAlongTrack);
+    r.Read("timeSpacing", anim.timeSpacing);
+    return anim;
+}
+
+}  // namespace
+
+void TrackConnectionParticles::Read(const engine::FieldReader& r) {
+    trackDirectionParticles = LoadTemplate(r, "trackDirectionParticles");
+    r.Read("distanceFromEnd", distanceFromEnd);
+    if (r.Has("positionOffset")) positionOffset = r.Get<engine::Vector3>("positionOffset");
+    if (r.Has("buildParticles")) buildParticles = ReadAnim(r.Child("buildParticles"));
+    if (r.Has("destroyParticles")) destroyParticles = ReadAnim(r.Child("destroyParticles"));
+}
 
 TrackConnectionParticles::TrackConnectionParticles(const TrackConnectionParticles& other)
     : engine::Behaviour(other),
@@ -41,7 +77,7 @@ void TrackConnectionParticles::OnDestroy() {
 
 engine::Pool* TrackConnectionParticles::ParticlesPool() {
     if (engine::Pool* p = particlePool.Get()) return p;
-    engine::Pool* p = engine::PoolManager::Find(POOL);
+    engine::Pool* p = engine::PoolManager::TryFind(POOL);
     if (!p) engine::Log::Warning("Could not find spawn pool '{0}'!", POOL);
     particlePool = p;
     return p;
@@ -123,6 +159,7 @@ engine::Routine TrackConnectionParticles::Trail(TrackConnectionRef connection, P
          TrackConnectionUtils::StepAlongSpline(*connection.Get(), anim.spacingAlongTrack))
         ++n;
     if (n == 0) co_return;
+    ++trailsPlayed;
     const float gap = anim.timeSpacing / static_cast<float>(n);
     // Walked afresh: each burst reads the spline as it is at that step.
     const std::vector<float> params =

@@ -4,6 +4,10 @@
 //
 // TrackHoverEvents are raised by a train's touch controller when a dragged train selects a target track
 // and heading, and when the selection is cleared.
+//
+// Authored: {"type": "TrackConnectionParticles", "trackDirectionParticles": template, "distanceFromEnd": 50,
+//  "positionOffset": [0, 2, 0], "buildParticles": {"particlePrefab": template, "spacingAlongTrack": units,
+//  "timeSpacing": seconds}, "destroyParticles": {…}}.
 #include <functional>
 #include <memory>
 
@@ -17,6 +21,7 @@
 #include "track/connections/track_connection_ref.h"
 
 namespace engine {
+class FieldReader;
 class GameObject;
 class Prefab;
 }  // namespace engine
@@ -50,8 +55,9 @@ class TrackConnectionParticles : public engine::Behaviour {
     TrackConnectionParticles() = default;
     TrackConnectionParticles(const TrackConnectionParticles& other);
 
+    void Read(const engine::FieldReader& r);
     void Awake() override;
-    void Start() override { ParticlesPool(); }
+    // The pool is looked up on first use: the round makes it after the scene's objects have started.
     void OnDestroy() override;
 
     /// The "Particles" pool; looked up again on each use while missing ("Could not find spawn pool '{0}'!").
@@ -77,6 +83,8 @@ class TrackConnectionParticles : public engine::Behaviour {
     std::function<engine::Color(const Destination&)> directionColour;
     ParticleAnim buildParticles;
     ParticleAnim destroyParticles;
+    /// Trails begun along laid and removed connections.
+    int trailsPlayed = 0;
 
   private:
     engine::Routine Trail(TrackConnectionRef connection, ParticleAnim anim);

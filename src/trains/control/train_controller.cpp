@@ -8,6 +8,7 @@
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/time/time.h"
+#include "track/connections/connection_particles.h"
 #include "track/gates/track_gate.h"
 #include "track/graph/connection_graph.h"
 #include "track/track.h"
@@ -341,12 +342,15 @@ void TrainController::SetSelectedTrack(Track* track, Heading heading) {
     highlightedTrack_ = track;
     if (track) track->HighlightTrack(heading);
     if (TrainEvents* events = RoundEvents()) events->OnTrackHover.Invoke(*owner_, track, heading);
+    // The connection particles, which sit below the trains, hear it as the track's hover.
+    if (track) TrackHoverEvents::OnTrackHover.Invoke(owner_.Get(), *track, heading);
 }
 
 void TrainController::ClearSelectedTrack() {
     if (Track* previous = highlightedTrack_.Get()) previous->UnhighlightTrack();
     highlightedTrack_ = nullptr;
     if (TrainEvents* events = RoundEvents()) events->OnTrackEndHover.Invoke(*owner_);
+    TrackHoverEvents::OnTrackEndHover.Invoke(owner_.Get());
 }
 
 }  // namespace sy

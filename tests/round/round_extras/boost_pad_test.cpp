@@ -8,6 +8,7 @@
 
 #include "core/effects/material_colour_block_property.h"
 #include "core/effects/spawn_nested_prefab.h"
+#include "engine/anim/animator.h"
 #include "engine/assets/prefab.h"
 #include "engine/assets/resources.h"
 #include "engine/object/game_object.h"
@@ -15,6 +16,7 @@
 #include "extras_round.h"
 #include "round/boosts/boost_add_component_to_all_trains.h"
 #include "round/boosts/boost_touch_activator.h"
+#include "round/input/animated_input_collider_button.h"
 #include "round/input/input_collider.h"
 #include "trains/carriage/carriage.h"
 #include "trains/components/look/train_material_override.h"
@@ -82,6 +84,38 @@ TEST_F(BoostPadTest, ATapStartsTheSpeedUpAndGildsTheTrainsWhileItLasts) {
     RunFor(boost->boostTime + 0.5);
     EXPECT_FALSE(boost->IsActive());
     EXPECT_EQ(FirstMaterial(train), own) << "the boost's end gives the train its look back";
+}
+
+// The ring sinks while a finger holds it and rises on the release; a drag off the pad cancels and leaves it
+// down.
+TEST_F(BoostPadTest, TheRingSinksWhilePressedAndRisesOnRelease) {
+    StartRound();
+    sy::InputCollider& pad = Pad();
+    boost->currentAmount = 0;
+    engine::Transform* ring = pad.transform().Find("Ring");
+    ASSERT_NE(ring, nullptr);
+    auto* button = pad.gameObject().GetComponent<sy::AnimatedInputColliderButton>();
+    ASSERT_NE(button, nullptr);
+    RunFor(0.2);
+    const float upScale = ring->localScale.x;
+
+    sy::GameTouch touch;
+    touch.worldPos = pad.transform().position();
+    pad.TouchBegan(touch);
+    RunFor(0.3);
+    EXPECT_TRUE(button->animator.Get()->GetBool("OnPress"));
+    EXPECT_LT(ring->localScale.x, upScale) << "held down";
+    pad.TouchEnded(touch);
+    RunFor(0.3);
+    EXPECT_FALSE(button->animator.Get()->GetBool("OnPress"));
+    EXPECT_FLOAT_EQ(ring->localScale.x, upScale) << "released";
+
+    pad.TouchBegan(touch);
+    touch.worldPos.x += 100.0f;  // dragged off: a cancel
+    pad.TouchEnded(touch);
+    RunFor(0.3);
+    EXPECT_TRUE(button->animator.Get()->GetBool("OnPress")) << "a cancel leaves it down";
+    EXPECT_LT(ring->localScale.x, upScale);
 }
 
 TEST_F(BoostPadTest, BrugesThreeBringsThePadBesideItsTracks) {
