@@ -211,9 +211,8 @@ int FactoryLocation::GetMaxStackHeight(const CityLocation& city) const {
 }
 
 int FactoryLocation::GetMaxStackHeight(const Cargo& kind) const {
-    for (const CityLocation* city : ShipmentLocations::AllCities())
-        if (city->locationSendsCargo == kind) return GetMaxStackHeight(*city);
-    return DEFAULT_STACK_HEIGHT;
+    const CityLocation* city = ShipmentLocations::FirstCitySending(kind);
+    return city ? GetMaxStackHeight(*city) : DEFAULT_STACK_HEIGHT;
 }
 
 MultiCargoList* FactoryLocation::ShipmentCargo() const {

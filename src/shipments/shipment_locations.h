@@ -35,11 +35,13 @@ struct ShipmentLocations {
     /// The factory asset on the cell, when no city stands there; else null.
     static FactoryLocation* FactoryAt(MapCoord cell);
     /// A city or factory asset stands on the cell.
-    static bool HasLocationAsset(MapCoord cell) { return CityAt(cell) || FactoryAt(cell); }
+    static bool HasLocationAsset(MapCoord cell);
     /// The enabled factories of the registry, in registry order.
     static const std::vector<FactoryLocation*>& AllFactories();
     /// The cities of the registry, in registry order.
     static const std::vector<CityLocation*>& AllCities();
+    /// The first of AllCities that sends `kind`; null when none does.
+    static CityLocation* FirstCitySending(const Cargo& kind);
     /// The name a log shows for a cell: the location's, else the cell's text.
     static std::string NameOf(MapCoord cell);
 
