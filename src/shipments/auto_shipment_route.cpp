@@ -64,9 +64,9 @@ bool AutoShipmentRoute::IsValid() {
 }
 
 bool AutoShipmentRoute::IsStopFull(const ShipmentStop& stop) {
-    if (ShipmentLocations::CityAt(stop.coord)) return false;
-    const FactoryLocation* factory = ShipmentLocations::FactoryAt(stop.coord);
-    return factory && factory->IsFullOfWaitingCargo(stop.cargo);
+    const ShipmentLocations::Assets at = ShipmentLocations::AssetsAt(stop.coord);
+    if (at.city) return false;
+    return at.factory && at.factory->IsFullOfWaitingCargo(stop.cargo);
 }
 
 bool AutoShipmentRoute::AreAllStopsFull() const {

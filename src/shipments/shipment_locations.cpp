@@ -160,6 +160,11 @@ FactoryLocation* ShipmentLocations::FactoryAt(MapCoord cell) {
     return e ? e->factory : nullptr;
 }
 
+ShipmentLocations::Assets ShipmentLocations::AssetsAt(MapCoord cell) {
+    const LocationTable::Entry* e = EntryOn(cell);
+    return e ? Assets{e->city, e->factory} : Assets{};
+}
+
 bool ShipmentLocations::HasLocationAsset(MapCoord cell) {
     const LocationTable::Entry* e = EntryOn(cell);
     return e && (e->city || e->factory);

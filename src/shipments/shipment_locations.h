@@ -34,6 +34,12 @@ struct ShipmentLocations {
     static CityLocation* CityAt(MapCoord cell);
     /// The factory asset on the cell, when no city stands there; else null.
     static FactoryLocation* FactoryAt(MapCoord cell);
+    /// The city and the factory asset on the cell, from one look (each null when not there).
+    struct Assets {
+        CityLocation* city = nullptr;
+        FactoryLocation* factory = nullptr;
+    };
+    static Assets AssetsAt(MapCoord cell);
     /// A city or factory asset stands on the cell.
     static bool HasLocationAsset(MapCoord cell);
     /// The enabled factories of the registry, in registry order.
