@@ -64,9 +64,9 @@ bool AutoShipmentRoute::IsValid() {
 }
 
 bool AutoShipmentRoute::IsStopFull(const ShipmentStop& stop) {
-    if (ShipmentLocations::CityAt(stop.coord)) return false;
-    const FactoryLocation* factory = ShipmentLocations::FactoryAt(stop.coord);
-    return factory && factory->IsFullOfWaitingCargo(stop.cargo);
+    const ShipmentLocations::Assets at = ShipmentLocations::AssetsAt(stop.coord);
+    if (at.city) return false;
+    return at.factory && at.factory->IsFullOfWaitingCargo(stop.cargo);
 }
 
 bool AutoShipmentRoute::AreAllStopsFull() const {
@@ -107,7 +107,21 @@ WorldMapPathNetworkCache::NetworkPath AutoShipmentRoute::GetNetworkPath() const 
 }
 
 TileValue AutoShipmentRoute::GetRouteTileValue() const {
-    return GetNetworkPath().tiles.GetMinTileValue();
+    // The loop's tiles as GetNetworkPath sums them, without its list of hubs: a factory's stack height asks
+    // for this at every stop of a catch-up.
+    const TileValue none = WorldMapPathNetworkCache::NetworkPath{}.tiles.GetMinTileValue();
+    if (!ShipmentLocations::Registry()) return none;
+    const int home = ShipmentLocations::IndexAt(homeLocation);
+    TileCounter tiles = TileCounter::Zero();
+    int from = home;
+    for (std::size_t i = 0; i <= stops.size(); ++i) {
+        const int to = i < stops.size() ? ShipmentLocations::IndexAt(stops[i].coord) : home;
+        const WorldMapPathFinder::PathCost* leg = ShipmentLocations::PathCost(from, to);
+        if (!leg || !leg->IsValid()) return none;
+        tiles = tiles + leg->tiles + TileCounter::Hub();
+        from = to;
+    }
+    return tiles.GetMinTileValue();
 }
 
 DateTime AutoShipmentRoute::GetTimeOfArrivalAtStop(int stopIndex) const {

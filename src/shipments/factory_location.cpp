@@ -211,9 +211,8 @@ int FactoryLocation::GetMaxStackHeight(const CityLocation& city) const {
 }
 
 int FactoryLocation::GetMaxStackHeight(const Cargo& kind) const {
-    for (const CityLocation* city : ShipmentLocations::AllCities())
-        if (city->locationSendsCargo == kind) return GetMaxStackHeight(*city);
-    return DEFAULT_STACK_HEIGHT;
+    const CityLocation* city = ShipmentLocations::FirstCitySending(kind);
+    return city ? GetMaxStackHeight(*city) : DEFAULT_STACK_HEIGHT;
 }
 
 MultiCargoList* FactoryLocation::ShipmentCargo() const {
@@ -259,17 +258,20 @@ bool FactoryLocation::IsAllCargoFull() const {
 void FactoryLocation::DeliverCargo(const Cargo& kind, int amount) {
     MultiCargoList* list = ShipmentCargo();
     if (!list) return;
-    const int space = GetRemainingSpaceForCargo(kind);
-    if (space <= 0 || amount <= 0) return;
-    const int added = std::min(amount, space);
-    bool found = false;
+    // The kind's stack read once: it gives the waiting units and takes the delivery.
+    CargoUnits* stack = nullptr;
     for (CargoUnits& u : list->cargoList)
         if (u.c == kind) {
-            u.num += added;
-            found = true;
+            stack = &u;
             break;
         }
-    if (!found) list->cargoList.push_back({kind, added});
+    const int space = GetMaxStackHeight(kind) - (stack ? stack->num : 0);
+    if (space <= 0 || amount <= 0) return;
+    const int added = std::min(amount, space);
+    if (stack)
+        stack->num += added;
+    else
+        list->cargoList.push_back({kind, added});
     ShipmentLocations::RequestSave(SavePriority::PRIORITY_LOW);
 }
 

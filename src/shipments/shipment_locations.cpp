@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <string>
 #include <unordered_map>
 
 #include "engine/object/game_object.h"
@@ -43,6 +44,7 @@ struct LocationTable {
     std::unordered_map<std::uint64_t, int> byCell;
     std::vector<CityLocation*> cities;
     std::vector<FactoryLocation*> factories;
+    std::unordered_map<std::string, CityLocation*> firstCitySending;  // by the cargo's name
 
     static std::uint64_t Key(MapCoord c) {
         return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(c.c)) << 32) |
@@ -57,6 +59,7 @@ struct LocationTable {
         byCell.clear();
         cities.clear();
         factories.clear();
+        firstCitySending.clear();
         for (std::size_t i = 0; i < n; ++i) {
             MapTileLocation* l = r->locations[i].Get();
             if (!l) continue;
@@ -68,7 +71,10 @@ struct LocationTable {
                 if (e.enabledFactory) factories.push_back(e.factory);
             } else {
                 e.city = l->locationData.get();
-                if (e.city) cities.push_back(e.city);
+                if (e.city) {
+                    cities.push_back(e.city);
+                    firstCitySending.emplace(e.city->locationSendsCargo.name(), e.city);  // the first wins
+                }
             }
             byCell.emplace(Key(l->coordinate()), static_cast<int>(i));  // the first on a cell wins
         }
@@ -108,17 +114,29 @@ LocationTable& LocationTable::Current() {
 }
 }  // namespace
 
+namespace {
+/// The entry of the location standing on the cell (and its registry index), from one look at the table:
+/// a route asks several questions of each cell at every stop.
+const LocationTable::Entry* EntryOn(MapCoord cell, int* index = nullptr) {
+    const LocationTable& table = LocationTable::Current();
+    if (!table.registry) return nullptr;
+    auto it = table.byCell.find(LocationTable::Key(cell));
+    if (it == table.byCell.end()) return nullptr;
+    const LocationTable::Entry* e = table.At(it->second);
+    if (!e || !(e->location && e->location->coordinate() == cell)) return nullptr;
+    if (index) *index = it->second;
+    return e;
+}
+}  // namespace
+
 int ShipmentLocations::IndexAt(MapCoord cell) {
-    const LocationTable& index = LocationTable::Current();
-    if (!index.registry) return -1;
-    auto it = index.byCell.find(LocationTable::Key(cell));
-    if (it == index.byCell.end()) return -1;
-    const auto* e = index.At(it->second);
-    return e && e->location && e->location->coordinate() == cell ? it->second : -1;
+    int index = -1;
+    EntryOn(cell, &index);
+    return index;
 }
 
 MapTileLocation* ShipmentLocations::LocationAt(MapCoord cell) {
-    const auto* e = LocationTable::Current().At(IndexAt(cell));
+    const LocationTable::Entry* e = EntryOn(cell);
     return e ? e->location.Get() : nullptr;
 }
 
@@ -133,11 +151,23 @@ FactoryLocation* ShipmentLocations::FactoryOf(int index) {
 }
 
 CityLocation* ShipmentLocations::CityAt(MapCoord cell) {
-    return CityOf(IndexAt(cell));
+    const LocationTable::Entry* e = EntryOn(cell);
+    return e ? e->city : nullptr;
 }
 
 FactoryLocation* ShipmentLocations::FactoryAt(MapCoord cell) {
-    return FactoryOf(IndexAt(cell));
+    const LocationTable::Entry* e = EntryOn(cell);
+    return e ? e->factory : nullptr;
+}
+
+ShipmentLocations::Assets ShipmentLocations::AssetsAt(MapCoord cell) {
+    const LocationTable::Entry* e = EntryOn(cell);
+    return e ? Assets{e->city, e->factory} : Assets{};
+}
+
+bool ShipmentLocations::HasLocationAsset(MapCoord cell) {
+    const LocationTable::Entry* e = EntryOn(cell);
+    return e && (e->city || e->factory);
 }
 
 const WorldMapPathFinder::PathCost* ShipmentLocations::PathCost(int from, int to) {
@@ -154,6 +184,12 @@ const std::vector<FactoryLocation*>& ShipmentLocations::AllFactories() {
 
 const std::vector<CityLocation*>& ShipmentLocations::AllCities() {
     return LocationTable::Current().cities;
+}
+
+CityLocation* ShipmentLocations::FirstCitySending(const Cargo& kind) {
+    const LocationTable& table = LocationTable::Current();
+    auto it = table.firstCitySending.find(kind.name());
+    return it == table.firstCitySending.end() ? nullptr : it->second;
 }
 
 std::string ShipmentLocations::NameOf(MapCoord cell) {

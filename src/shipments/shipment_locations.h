@@ -34,12 +34,20 @@ struct ShipmentLocations {
     static CityLocation* CityAt(MapCoord cell);
     /// The factory asset on the cell, when no city stands there; else null.
     static FactoryLocation* FactoryAt(MapCoord cell);
+    /// The city and the factory asset on the cell, from one look (each null when not there).
+    struct Assets {
+        CityLocation* city = nullptr;
+        FactoryLocation* factory = nullptr;
+    };
+    static Assets AssetsAt(MapCoord cell);
     /// A city or factory asset stands on the cell.
-    static bool HasLocationAsset(MapCoord cell) { return CityAt(cell) || FactoryAt(cell); }
+    static bool HasLocationAsset(MapCoord cell);
     /// The enabled factories of the registry, in registry order.
     static const std::vector<FactoryLocation*>& AllFactories();
     /// The cities of the registry, in registry order.
     static const std::vector<CityLocation*>& AllCities();
+    /// The first of AllCities that sends `kind`; null when none does.
+    static CityLocation* FirstCitySending(const Cargo& kind);
     /// The name a log shows for a cell: the location's, else the cell's text.
     static std::string NameOf(MapCoord cell);
 

@@ -297,10 +297,11 @@ void ShipmentTransitHelper::ReawakenJourney(DateTime now) {
 void ShipmentTransitHelper::MakeShipmentStop(DateTime timeOfStop, bool silent) {
     if (!route_->IsReturningHome()) {
         const ShipmentStop& stop = route_->stops[route_->nextStop];
-        if (CityLocation* city = ShipmentLocations::CityAt(stop.coord))
-            CityCargo::DeliverCargo(*city, stop.cargo, stop.units);
-        else if (FactoryLocation* factory = ShipmentLocations::FactoryAt(stop.coord))
-            factory->DeliverCargo(stop.cargo, stop.units);
+        const ShipmentLocations::Assets at = ShipmentLocations::AssetsAt(stop.coord);
+        if (at.city)
+            CityCargo::DeliverCargo(*at.city, stop.cargo, stop.units);
+        else if (at.factory)
+            at.factory->DeliverCargo(stop.cargo, stop.units);
     }
     TrackTilePosition& pos = *route_->positionData;
     pos.coord = route_->NextStop();

@@ -7,6 +7,8 @@
 // artefacts/mapscreens/map_indicators.png.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/object/world.h"
 #include "engine/render/assets/image.h"
 #include "engine/render/drawing/scene_renderer.h"
@@ -28,6 +30,7 @@
 #include "tiles/editmode/map_tile_edit_mode.h"
 #include "tiles/map_context.h"
 #include "ui/bubbles/world_space_circle_follow.h"
+#include "ui/bubbles/world_space_follow_container.h"
 #include "worldmap/camera/world_panning.h"
 
 namespace mapscreens_test {
@@ -46,6 +49,13 @@ class MapIndicatorsWorldTest : public FactoryConnectionTest {
                 b && b->location() == Factory("CoalWorks"))
                 return b;
         return nullptr;
+    }
+    /// Whether the bubbles' container counts the factory among the connected cities they keep clear of.
+    static bool ContainerAvoids(const sy::MapTileLocation* location) {
+        const sy::WorldSpaceFollowContainer* c = sy::WorldSpaceFollowContainer::instance();
+        if (!c || !location) return false;
+        const auto& cities = c->connectedCities;
+        return std::find(cities.begin(), cities.end(), location->transform().position()) != cities.end();
     }
     /// The Coal Works joined, its level-up over, the edit mode open again over the factory.
     void JoinCoalWorksAndEditAgain() {
@@ -114,6 +124,7 @@ TEST_F(MapIndicatorsWorldTest, ATileLiftedOffTheFactoryPathMarksItAndHoldsTheTra
     EXPECT_FALSE(screen->factoryBubbles()->IsShowingAnyChange());
     EXPECT_EQ(bubble->GetKeyDelta(), 0);
     EXPECT_TRUE(screen->disconnectedCities()->ActiveIndicators().empty());
+    EXPECT_TRUE(ContainerAvoids(Factory("CoalWorks")));
 
     LiftTileIntoDrawer({30, 32});
     ASSERT_EQ(sy::WorldMap::instance()->GetCell({30, 32})->GetCellObject<sy::TrackTilePiece>(), nullptr);
@@ -132,6 +143,8 @@ TEST_F(MapIndicatorsWorldTest, ATileLiftedOffTheFactoryPathMarksItAndHoldsTheTra
     const sy::MapContext* map = Map();
     ASSERT_TRUE(map && map->editModeHooks.disconnectedCities.activeCount);
     EXPECT_EQ(map->editModeHooks.disconnectedCities.activeCount(), 1);
+    // The bubbles' list of connected cities followed the network's rebuild.
+    EXPECT_FALSE(ContainerAvoids(Factory("CoalWorks")));
 
     // Cancel: the tile goes back, the marks shrink away and are gone.
     auto* buttons = engine::FindObjectOfType<sy::MapEditModeButtons>();
@@ -142,6 +155,7 @@ TEST_F(MapIndicatorsWorldTest, ATileLiftedOffTheFactoryPathMarksItAndHoldsTheTra
     EXPECT_TRUE(screen->factoryBubbles()->ActiveIndicators().empty());
     EXPECT_EQ(CoalBubble(), nullptr);
     EXPECT_NE(sy::WorldMap::instance()->GetCell({30, 32})->GetCellObject<sy::TrackTilePiece>(), nullptr);
+    EXPECT_TRUE(ContainerAvoids(Factory("CoalWorks")));
 }
 
 using MapIndicatorsPictureTest =

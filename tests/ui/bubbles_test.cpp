@@ -83,7 +83,7 @@ TEST_F(BubblesTest, ABubbleNearACityIsPushedAFifthOfTheOverlapAway) {
     const Vector2 pushed = b.AvoidScreenPosition({0.5f, 0.5f}, {0.6f, 0.5f}, 0.2f);
     EXPECT_NEAR(pushed.x, 0.48f, 1e-5f);  // 0.2 x (0.2 - 0.1)
     EXPECT_EQ(b.AvoidScreenPosition({0.5f, 0.5f}, {0.5f, 0.5f}, 0.2f), Vector2(0.5f, 0.5f));
-    container->connectedCities = [&] { return std::vector<Vector3>{At({0.6f, 0.5f})}; };
+    container->connectedCities = {At({0.6f, 0.5f})};
     EXPECT_NEAR(b.AvoidCities({0.5f, 0.5f}).x, 0.48f, 1e-3f);
 }
 

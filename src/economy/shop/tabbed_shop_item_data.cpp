@@ -80,9 +80,17 @@ std::string TabbedShopItemData::GetFormattedPrice() const {
     return Format(priceFormatString, purchasePrice.GetObjectForFormatString(numPurchased()));
 }
 
+const std::string& TabbedShopItemData::KeptSaveKey() const {
+    if (keptSaveKey_.empty() || keptSaveKeyName_ != name) {
+        keptSaveKeyName_ = name;
+        keptSaveKey_ = ItemSaveKey();
+    }
+    return keptSaveKey_;
+}
+
 std::int32_t TabbedShopItemData::numPurchased() const {
     const PlayerDataStore* save = ActiveSave();
-    return save ? save->GetInt(ItemSaveKey(), 0) : 0;
+    return save ? save->GetInt(KeptSaveKey(), 0) : 0;
 }
 
 void TabbedShopItemData::ForceNumPurchased(std::int32_t count) {

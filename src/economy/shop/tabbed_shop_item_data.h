@@ -109,6 +109,12 @@ class TabbedShopItemData : public engine::DataAsset {
   protected:
     /// Reads the fields every kind shares.
     void ReadItem(const engine::FieldReader& r);
+
+  private:
+    /// ItemSaveKey(), kept: the XP bar reads the count every frame. Made again if the name changes.
+    const std::string& KeptSaveKey() const;
+    mutable std::string keptSaveKey_;
+    mutable std::string keptSaveKeyName_;
 };
 
 }  // namespace sy::economy

@@ -108,15 +108,20 @@ void MapIndicatorsScreen::Start() {
             const WorldPanning* p = panningRef.Get();
             return p ? p->GetCurrentZoom() : 1.0f;
         };
-        engine::Ref<WorldMapLocations> registryRef(registry);
-        c->connectedCities = [registryRef] {
-            std::vector<engine::Vector3> cities;
-            if (const WorldMapLocations* r = registryRef.Get())
-                for (const MapTileLocation* location : r->GetConnectedLocations())
-                    cities.push_back(location->transform().position());
-            return cities;
-        };
     }
+    // The bubbles read the connected cities every frame; the list changes only with the network.
+    registry_ = registry;
+    RefreshConnectedCities();
+    pathsRebuilt_ = WorldMapLocations::OnMapPathsRebuilt().Subscribe([this] { RefreshConnectedCities(); });
+}
+
+void MapIndicatorsScreen::RefreshConnectedCities() {
+    WorldSpaceFollowContainer* c = container_.Get();
+    if (!c) return;
+    c->connectedCities.clear();
+    if (const WorldMapLocations* r = registry_.Get())
+        for (const MapTileLocation* location : r->GetConnectedLocations())
+            c->connectedCities.push_back(location->transform().position());
 }
 
 }  // namespace sy

@@ -4,6 +4,7 @@
 // mode's broken-network button steps through) and the bubbles over factories whose slots or keys the edit
 // changes (a layout with such a change may not be traded). It hands the edit mode those two answers through
 // the map's context it joins; they answer "nothing there" once it is gone.
+#include "engine/event/event.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
 
@@ -13,6 +14,7 @@ class DisconnectedCityIndicatorController;
 class DisconnectedShipmentTrainController;
 class FactoryInfoBubbleController;
 class MapContext;
+class WorldMapLocations;
 class WorldSpaceFollowContainer;
 
 class MapIndicatorsScreen : public engine::Behaviour {
@@ -31,10 +33,15 @@ class MapIndicatorsScreen : public engine::Behaviour {
     void Start() override;
 
   private:
+    /// The container's list of connected cities, from the registry's last rebuild.
+    void RefreshConnectedCities();
+
     engine::Ref<DisconnectedCityIndicatorController> disconnected_;
     engine::Ref<FactoryInfoBubbleController> factories_;
     engine::Ref<DisconnectedShipmentTrainController> trains_;
     engine::Ref<WorldSpaceFollowContainer> container_;
+    engine::Ref<WorldMapLocations> registry_;
+    engine::Subscription pathsRebuilt_;
 };
 
 }  // namespace sy

@@ -1,5 +1,7 @@
 #include "round/assembly/round_context.h"
 
+#include <array>
+
 #include "engine/render/view/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_roots.h"
@@ -63,7 +65,25 @@ RoundLevelController* RoundContext::LevelOf(const engine::Component& inScene) {
 }
 
 RoundContext* RoundContext::InScene(const engine::Scene& scene) {
-    return engine::FindOnSceneRoots<RoundContext>(scene);
+    // The HUD, themes and views ask every frame: the context found last for a scene answers while it is
+    // still alive on a root of that scene, and only then are the scene's roots searched again.
+    struct Found {
+        const engine::Scene* scene = nullptr;
+        engine::Ref<RoundContext> context;
+    };
+    static std::array<Found, 4> found;
+    static std::size_t next = 0;
+    for (const Found& f : found) {
+        if (f.scene != &scene) continue;
+        RoundContext* c = f.context.Get();
+        if (c && c->gameObject().scene() == &scene && !c->transform().parent()) return c;
+    }
+    RoundContext* c = engine::FindOnSceneRoots<RoundContext>(scene);
+    if (c) {
+        found[next] = {&scene, c};
+        next = (next + 1) % found.size();
+    }
+    return c;
 }
 
 TrainsRound& RoundContext::trains() {

@@ -106,8 +106,8 @@ Vector2 WorldSpaceCircleFollow::AvoidScreenPosition(Vector2 own, Vector2 other, 
 
 Vector2 WorldSpaceCircleFollow::AvoidCities(Vector2 p) const {
     const WorldSpaceFollowContainer* c = WorldSpaceFollowContainer::instance();
-    if (!c || !c->connectedCities) return p;
-    for (const engine::Vector3& city : c->connectedCities())
+    if (!c) return p;
+    for (const engine::Vector3& city : c->connectedCities)
         p = AvoidScreenPosition(p, ToViewport(city), MinDistToCityLocation);
     return p;
 }

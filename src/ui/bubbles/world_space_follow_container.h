@@ -23,8 +23,9 @@ class WorldSpaceFollowContainer : public SingletonBehaviour<WorldSpaceFollowCont
     float blockerEdge = 0.025f;
     /// The world map camera's zoom.
     std::function<float()> cameraZoom;
-    /// The world positions of the connected cities, in registry order.
-    std::function<std::vector<engine::Vector3>()> connectedCities;
+    /// The world positions of the connected cities, in registry order: kept by the map, which refreshes
+    /// it when its network is rebuilt (bubbles read it every frame).
+    std::vector<engine::Vector3> connectedCities;
     /// The camera the panels are drawn with (none for an overlay canvas).
     engine::Ref<engine::Camera> uiCamera;
 

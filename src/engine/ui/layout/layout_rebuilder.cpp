@@ -66,8 +66,10 @@ void LayoutRebuilder::TakePending(const Transform& top, std::vector<RectTransfor
         out.push_back(rt);
         return true;
     });
-    // A subtree inside another marked one is laid out with it.
-    std::vector<RectTransform*> outermost;
+    // A subtree inside another marked one is laid out with it. The list of the outermost is kept from call
+    // to call (it trades buffers with `out`), so that a frame's layout pass allocates nothing.
+    static std::vector<RectTransform*> outermost;
+    outermost.clear();
     for (RectTransform* rt : out) {
         const bool inside = std::any_of(out.begin(), out.end(), [rt](const RectTransform* other) {
             return other != rt && rt->transform().IsChildOf(other->transform());
