@@ -424,6 +424,31 @@ TEST_F(TileShopTest, PagesFollowTheTemplatesTheirPacksComeHalfASecondApartAndASo
     EXPECT_FALSE(shop.RebuildPanels()) << "nothing changed since";
 }
 
+// A page whose item a tutorial flag unlocks comes at the end of the frame in which the flag is set, in its
+// template's place, and goes at the end of the frame in which it is cleared.
+TEST_F(TileShopTest, APageComesAndGoesWithTheTutorialFlagThatUnlocksItsItem) {
+    auto a = Item("a", 100);
+    auto b = Item("b", 100);
+    auto c = Item("c", 100);
+    b->unlockedFlags = sy::TutorialCompleteFlags::PlacedTiles;
+    TileShopScreen& shop = Shop({a, b, c});
+    const auto shown = [&] {
+        std::vector<std::string> names;
+        for (const auto& p : shop.createdPanels)
+            names.push_back(p->itemData->name);
+        return names;
+    };
+    EXPECT_EQ(shown(), (std::vector<std::string>{"a", "c"}));
+    save().tutorialProgress.SetFlag(sy::TutorialCompleteFlags::PlacedTiles, true);
+    eng().RunFrames(1);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(shop.tabView->screens(), 3);
+    save().tutorialProgress.SetFlag(sy::TutorialCompleteFlags::PlacedTiles, false);
+    eng().RunFrames(1);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"a", "c"}));
+    EXPECT_EQ(shop.tabView->screens(), 2);
+}
+
 // A tile shop told to load while its object is off (its window shown under a parent that is off) cannot
 // run routines: every pack loads at once, and nothing is logged as an error.
 TEST_F(TileShopTest, PacksLoadAtOnceWhenTheShopIsOff) {

@@ -15,6 +15,8 @@
 #include "engine/render/assets/image.h"
 #include "engine/render/drawing/scene_renderer.h"
 #include "engine/ui/core/canvas.h"
+#include "mapscreens/location/location_detail_overview.h"
+#include "mapscreens/location/location_freight_label.h"
 #include "mapscreens/location/location_level_text.h"
 #include "mapscreens/location/location_objective_panel.h"
 #include "mapscreens/location/location_summary_window.h"
@@ -23,11 +25,15 @@
 #include "objectives/rewards/objective_reward_selector.h"
 #include "objectives/rewards/reward_box_opener.h"
 #include "playerdata/save/active_save.h"
+#include "round/cargo/cargo.h"
+#include "round/level/level_data.h"
+#include "round/scoring/level_stats_progress_link.h"
 #include "support/offscreen_gl.h"
 #include "support/text_fit.h"
 #include "ui/controls/two_tone_button.h"
 #include "ui/localisation/language/localisation.h"
 #include "world_scene_fixture.h"
+#include "worldmap/city_location.h"
 #include "worldmap/world_map.h"
 
 namespace mapscreens_test {
@@ -80,6 +86,46 @@ TEST_F(LocationDetailPictureTest, MonssDetailOverTheMap) {
     EXPECT_LT(at.x, WIDTH - 380) << "Mons stays clear of the window";
 }
 
+TEST_F(LocationDetailPictureTest, TheHeadCountsUpTheCitysBestAndTheFreightSaysWhatItsNextRoundCarries) {
+    OpenWorld();
+    sy::MapTileLocation* mons = City("Mons");
+    ASSERT_NE(mons, nullptr);
+    const std::shared_ptr<const sy::LevelData> first = mons->locationData->GetLevelLevelData(0);
+    ASSERT_TRUE(first && first->HasLeaderboard());
+    sy::PlayerProgressionHighScores scores(*sy::PlayerProgression::instance());
+    scores.SetHighscoreFromServer(first->leaderboard, 12345);
+    mons->locationData->SetWaitingCargo({sy::WaitingPlayableCargo{sy::cargo::Make("CARGO_WOOD")}});
+    Tap(OnScreen(*mons));
+    ASSERT_TRUE(DetailFocused());
+    CameraOnMons(*mons);
+    auto* window = engine::FindObjectOfType<sy::LocationSummaryWindow>();
+    ASSERT_NE(window, nullptr);
+    const engine::ui::Text& best = *window->overview->highscore.Get();
+    Step(2);
+    const std::string counting = best.text();
+    EXPECT_NE(counting, "12,345") << "it counts up as the window comes";
+    Step(8);
+    EXPECT_EQ(best.text(), "12,345");
+    EXPECT_EQ(window->overview->highscoreLabel->text(), "Best");
+    EXPECT_EQ(window->freightLabel->deliverCargoLabel->text(), "Deliver Wood to Mons");
+    EXPECT_EQ(window->freightLabel->cargoWorthLabel->text(), "2 coins a crate");
+    const engine::Image picture = Draw("location_detail_freight");
+    ASSERT_GT(picture.width, 0);
+    const std::vector<std::string> shown = testing_support::OverflowingTexts(window->gameObject());
+    EXPECT_TRUE(shown.empty()) << testing_support::JoinLines(shown);
+
+    // Nothing waiting: the round carries the usual cargo; a second look counts the best up again.
+    DetailState()->ClearFocus();
+    Step(8);
+    mons->locationData->SetWaitingCargo({});
+    Tap(OnScreen(*mons));
+    ASSERT_TRUE(DetailFocused());
+    Step(1);
+    EXPECT_NE(best.text(), "12,345");
+    EXPECT_EQ(window->freightLabel->deliverCargoLabel->text(), "No cargo waiting here");
+    EXPECT_EQ(window->freightLabel->cargoWorthLabel->text(), "Usual cargo");
+}
+
 TEST_F(LocationDetailPictureTest, InFrenchAndGermanEveryTextFitsTheWindow) {
     OpenWorld();
     const struct {
@@ -129,6 +175,12 @@ TEST_F(LocationDetailPictureTest, InFrenchAndGermanEveryTextFitsTheWindow) {
               "UI_PlayBlocked_Objectives", "UI_PlayBlocked_Starting", "UI_PlayBlocked_Reward",
               "UI_PlayBlocked_Stars"})
             check(*window->reason.Get(), sy::Localisation::GetString(reason));
+        check(*window->overview->highscoreLabel.Get(), sy::Localisation::GetString("UI_Location_HighScore"));
+        check(*window->freightLabel->cargoWorthLabel.Get(),
+              sy::Localisation::Format("UI_Location_FreightWorth",
+                                       {20, sy::Localisation::GetString("UI_Currency_Coins")}));
+        check(*window->freightLabel->deliverCargoLabel.Get(),
+              sy::Localisation::GetString("UI_Location_NoFreight"));
         EXPECT_TRUE(overflowing.empty()) << testing_support::JoinLines(overflowing);
 
         DetailState()->ClearFocus();

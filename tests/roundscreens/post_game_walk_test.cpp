@@ -3,7 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "economy/currency/currency_collection_animation.h"
+#include "engine/assets/resources.h"
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_manager.h"
+#include "engine/audio/recording_audio_device.h"
 #include "engine/ui/controls/button.h"
+#include "playerdata/player_game_settings.h"
+#include "presentation/audio/library/sfx_library.h"
+#include "presentation/audio/library/sfx_volume_control.h"
 #include "round/cargo/container_cargo_object.h"
 #include "round/cargo/train_cargo.h"
 #include "round_screens_fixture.h"
@@ -194,6 +201,47 @@ TEST(PostGameCargoTest, SharesRoundHalvesToEven) {
     EXPECT_EQ(sy::PostGameCargo::RoundHalfToEven(3.5), 4);
     EXPECT_EQ(sy::PostGameCargo::ShareOf(5, 0.5), 2);
     EXPECT_EQ(sy::PostGameCargo::ShareOf(3, 1.2), 3) << "never more than the list";
+}
+
+// The count-up is heard as it opens (its opening sound and the start of the count) and as its coins fly.
+class CountUpSoundTest : public RoundScreensTest {
+  protected:
+    void SetUp() override {
+        RoundScreensTest::SetUp();
+        engine::Resources::SetRoot(SWITCHYARD_DATA_DIR);  // the shipped sound bank
+        sy::SFXVolumeControl::settingsSource = [this]() -> sy::PlayerGameSettings& { return stored; };
+        engine::Audio::SetDevice(std::make_unique<engine::RecordingAudioDevice>());
+    }
+    void TearDown() override {
+        RoundScreensTest::TearDown();
+        sy::SFXVolumeControl::ResetStatics();
+        sy::SFXLibrary::ResetStatics();
+        sy::SFXVolumeControl::settingsSource = nullptr;
+        engine::Audio::Reset();
+    }
+    sy::PlayerGameSettings stored;
+};
+
+TEST_F(CountUpSoundTest, TheCountUpIsHeardAsItOpensAndAsItsCoinsFly) {
+    ASSERT_NE(sy::SFXLibrary::Ensure(), nullptr);
+    WithScreens();
+    BeginInGame();
+    Deliver("A", "1");
+    EndRound();
+    ASSERT_EQ(gsm->CurrentState(), GameState::CargoCountScreen);
+    const engine::AudioManager* audio = engine::AudioManager::Instance();
+    ASSERT_NE(audio, nullptr);
+    EXPECT_TRUE(audio->IsSoundGroupPlaying("UI_CargoCount"));
+    EXPECT_TRUE(audio->IsSoundGroupPlaying("UI_CargoCount_Start"));
+    // The box's coin flies into the window's counter with its cues.
+    bool coinHeard = false, landingHeard = false;
+    for (int i = 0; i < 600 && gsm->CurrentState() == GameState::CargoCountScreen; ++i) {
+        Frame(1);
+        coinHeard = coinHeard || audio->IsSoundGroupPlaying("UI_Coin");
+        landingHeard = landingHeard || audio->IsSoundGroupPlaying("UI_HUD_Tick");
+    }
+    EXPECT_TRUE(coinHeard);
+    EXPECT_TRUE(landingHeard);
 }
 
 }  // namespace

@@ -70,6 +70,18 @@ TEST_F(ScoreScreenTest, TheRoundEndsOnTheScoreScreenWhichCountsItsScoreAndEarnin
     EXPECT_EQ(builder->earnings->coinEarningsLabel->text(), "5");
     EXPECT_FALSE(builder->earnings->tokenEarningsLabel->gameObject().activeSelf()) << "no tokens earned";
 
+    // The two take turns in one place: one shown at a time, each in its turn.
+    const engine::GameObject& percent = view->starsPercentLabels.front()->gameObject();
+    const engine::GameObject& count = view->starsCountLabels.front()->gameObject();
+    bool sawPercent = false, sawCount = false;
+    for (int i = 0; i < 9; ++i) {
+        EXPECT_NE(percent.activeSelf(), count.activeSelf());
+        sawPercent = sawPercent || percent.activeSelf();
+        sawCount = sawCount || count.activeSelf();
+        Seconds(0.5);
+    }
+    EXPECT_TRUE(sawPercent && sawCount);
+
     // Quit takes the player on once; later presses are ignored.
     view->quitButton->onClick.Invoke();
     view->quitButton->onClick.Invoke();

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/assets/type_registry.h"
+#include "engine/audio/audio_manager.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/time/time.h"
@@ -28,6 +29,14 @@ void CountUpValue::Read(const engine::FieldReader& r) {
     r.Read("delayedStartTime", delayedStartTime);
     r.Read("resetOnDisabled", resetOnDisabled);
     r.Read("emptyLabel", emptyLabel);
+    r.Read("tickSound", tickSound);
+}
+
+void CountUpValue::CountAgain() {
+    initialised_ = false;
+    delayTime_ = 0.0f;
+    fillTime_ = 0.0f;
+    scoreLastUpdate_ = 0.0f;
 }
 
 void CountUpValue::Awake() {
@@ -65,6 +74,9 @@ void CountUpValue::LateUpdate() {
         const float v = std::nearbyint(k * targetScore_);
         if (v != scoreLastUpdate_) {
             ++ticks;
+            if (!tickSound.empty())
+                if (engine::AudioManager* audio = engine::AudioManager::Instance())
+                    audio->PlaySound(tickSound);
             scoreLastUpdate_ = v;
             Write(FormatN0(v));
         }

@@ -23,16 +23,22 @@ class CountUpValue : public engine::Behaviour {
           fillDuration(o.fillDuration),
           delayedStartTime(o.delayedStartTime),
           resetOnDisabled(o.resetOnDisabled),
-          emptyLabel(o.emptyLabel) {}
+          emptyLabel(o.emptyLabel),
+          tickSound(o.tickSound) {}
 
     engine::EaseType fillEase = engine::EaseType::Linear;
     float fillDuration = 1.0f;
     float delayedStartTime = 0.0f;
     bool resetOnDisabled = true;
     std::string emptyLabel = "0";
+    /// Sound group played on each change of the written count; empty for none.
+    std::string tickSound;
 
-    /// Each change of the written count (a tick sound would play).
+    /// Each change of the written count (the tick sound plays).
     int ticks = 0;
+    /// Counts again from the start, to the number now written on the label (a label used for another
+    /// value).
+    void CountAgain();
     float targetScore() const { return targetScore_; }
     bool initialised() const { return initialised_; }
     /// "1,234": a whole number with group separators.

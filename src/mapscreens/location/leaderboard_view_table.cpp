@@ -114,7 +114,7 @@ LeaderboardViewTable& LeaderboardViewTable::Create(
     return table;
 }
 
-void LeaderboardViewTable::AddTabs(RectTransform& page) {
+void LeaderboardViewTable::AddTabs(engine::ui::RectTransform& page) {
     using namespace leaderboard_view_table_detail;
     // Me, friends and the world side by side under the caption; the chosen one lit.
     static constexpr std::array<std::pair<LeaderboardType, const char*>, 3> kinds{

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "economy/currency/count_up_value.h"
 #include "economy/shop/tabbed_shop_item_data.h"
 #include "engine/assets/resources.h"
 #include "engine/object/game_object.h"
@@ -16,7 +17,10 @@
 #include "mapscreens/indicators/map_indicator_templates.h"
 #include "mapscreens/indicators/map_object_floating_indicator.h"
 #include "mapscreens/indicators/next_factory_indicator.h"
+#include "mapscreens/location/factory_auto_clear_chain.h"
 #include "mapscreens/location/leaderboard_view_table.h"
+#include "mapscreens/location/location_detail_overview.h"
+#include "mapscreens/location/location_freight_label.h"
 #include "mapscreens/location/location_future_objective_panel.h"
 #include "mapscreens/location/location_level_choice_panel.h"
 #include "mapscreens/location/location_level_text.h"
@@ -45,6 +49,7 @@ const Color INK{0.96f, 0.95f, 0.90f, 1.0f};
 const Color SOFT{0.72f, 0.78f, 0.84f, 1.0f};
 const Color GO{0.32f, 0.72f, 0.38f, 1.0f};
 const Color WARN{0.98f, 0.74f, 0.36f, 1.0f};
+const Color GOLD{0.98f, 0.80f, 0.30f, 1.0f};
 constexpr const char* SKIP_OBJECTIVE_ITEM = "economy/shop/skip_objective";
 // Brings the next objective now (from the countdown shown while none is open).
 constexpr const char* MORE_OBJECTIVES_ITEM = "economy/shop/more_objectives";
@@ -85,7 +90,8 @@ TwoToneButton& MakeButton(engine::Transform& parent, const char* name, const cha
 LocationSummaryWindow& LocationSummaryWindow::Create(engine::Transform& canvas,
                                                      const std::string& detailState,
                                                      LocationObjectivePanel::Services services,
-                                                     std::function<std::vector<int>(int)> localScores) {
+                                                     std::function<std::vector<int>(int)> localScores,
+                                                     std::function<int(const MapTileLocation&)> highScoreOf) {
     RectTransform& root = UiNode(canvas, "LocationSummaryWindow", {1.0f, 0.5f}, {-200, 10}, {360, 470});
     engine::GameObject& go = root.gameObject();
     auto& background = go.AddComponent<engine::ui::Image>();
@@ -105,12 +111,45 @@ LocationSummaryWindow& LocationSummaryWindow::Create(engine::Transform& canvas,
     RectTransform& title = UiNode(root.transform(), "Title", {0.5f, 1.0f}, {0, -36}, {330, 44});
     window.title = &Label(title, 32, INK);
     window.title->SetBold(true);
-    RectTransform& level = UiNode(root.transform(), "Level", {0.5f, 1.0f}, {0, -78}, {330, 28});
+    // Under the name: the level the next round plays and, for a city, its best score, counted up.
+    RectTransform& level = UiNode(root.transform(), "Level", {0.5f, 1.0f}, {-78, -78}, {170, 28});
     window.level = &Label(level, 20, SOFT);
+    RectTransform& bestCaption = UiNode(root.transform(), "BestCaption", {0.5f, 1.0f}, {46, -78}, {84, 28});
+    engine::ui::Text& bestCaptionText = Label(bestCaption, 18, SOFT);
+    bestCaptionText.SetAlignment(engine::TextAnchor::MiddleRight);
+    RectTransform& best = UiNode(root.transform(), "Best", {0.5f, 1.0f}, {138, -78}, {80, 28});
+    engine::ui::Text& bestText = Label(best, 20, GOLD);
+    bestText.SetBold(true);
+    bestText.SetAlignment(engine::TextAnchor::MiddleLeft);
+    auto& bestCount = best.gameObject().AddComponent<economy::CountUpValue>();
+    bestCount.fillDuration = 0.8f;
+    bestCount.fillEase = engine::EaseType::QuadOut;
+    // Each fill of the window starts the count again: a hide in between must not blank the number written.
+    bestCount.resetOnDisabled = false;
+    auto& overview = go.AddComponent<LocationDetailOverview>();
+    overview.locationTitle = window.title;
+    overview.highscore = &bestText;
+    overview.highscoreLabel = &bestCaptionText;
+    overview.highScoreOf = std::move(highScoreOf);
+    window.overview = &overview;
     // The levels stand over the window like tabs: tapping an open one chooses it.
     window.levelChoice = &LocationLevelChoicePanel::Create(root.transform(), {0, 32}, {340, 46});
     RectTransform& reason = UiNode(root.transform(), "Reason", {0.5f, 0.0f}, {0, 160}, {330, 44});
     window.reason = &Label(reason, 17, WARN);
+    // Over the reason: the cargo the next round delivers and a crate's worth.
+    RectTransform& freight = UiNode(root.transform(), "Freight", {0.5f, 0.0f}, {0, 198}, {330, 24});
+    RectTransform& deliver = UiNode(freight.transform(), "Deliver", {0.0f, 0.5f}, {115, 0}, {230, 24});
+    engine::ui::Text& deliverText = Label(deliver, 16, INK);
+    deliverText.SetAlignment(engine::TextAnchor::MiddleLeft);
+    deliverText.SetResizeTextForBestFit(true);
+    RectTransform& worth = UiNode(freight.transform(), "Worth", {1.0f, 0.5f}, {-50, 0}, {100, 24});
+    engine::ui::Text& worthText = Label(worth, 15, GOLD);
+    worthText.SetAlignment(engine::TextAnchor::MiddleRight);
+    worthText.SetResizeTextForBestFit(true);
+    auto& freightLabel = freight.gameObject().AddComponent<LocationFreightLabel>();
+    freightLabel.deliverCargoLabel = &deliverText;
+    freightLabel.cargoWorthLabel = &worthText;
+    window.freightLabel = &freightLabel;
 
     // Beside the countdown: the shop's purchase that brings the objective now.
     window.futureObjectivePanel = &LocationFutureObjectivePanel::Create(
@@ -159,6 +198,14 @@ LocationSummaryWindow& LocationSummaryWindow::Create(engine::Transform& canvas,
         return MapIndicatorTemplates::NextFactory(parent);
     };
     window.nextFactoryDisplay = nextFactory;
+    auto& chain = go.AddComponent<FactoryAutoClearChain>();
+    // A clear that ends a run (or a lone clear) points again at the nearest factory with cargo.
+    chain.onClearEnded = [self = engine::Ref<LocationSummaryWindow>(&window)](MapLocationFactory& cleared) {
+        LocationSummaryWindow* w = self.Get();
+        const State_LocationDetail* detail = State_LocationDetail::instance();
+        if (w && detail && detail->focusedLocation()) w->ShowNextFactory(&cleared);
+    };
+    window.autoClear = chain;
 
     window.playClicked_ = window.playButton->onClick.Subscribe([] {
         if (State_LocationDetail* detail = State_LocationDetail::instance()) detail->PlayFocusedLocation();
@@ -181,6 +228,9 @@ void LocationSummaryWindow::Awake() {
             notify->SetShouldBeActive(!l.isCity);
         // A factory has no round to play: no Play button that could only be refused.
         if (TwoToneButton* play = playButton.Get()) play->gameObject().SetActive(l.isCity);
+        // Nor freight to speak of.
+        if (LocationFreightLabel* freight = freightLabel.Get()) freight->gameObject().SetActive(l.isCity);
+        OnViewLocationDetails.Invoke(l);
         nextFactoryPending_ = true;
     });
     unfocused_ = State_LocationDetail::OnLocationUnfocused.Subscribe([this](MapTileLocation&) {
@@ -276,7 +326,10 @@ void LocationSummaryWindow::Update() {
 }
 
 void LocationSummaryWindow::Fill(const MapTileLocation& location) {
-    if (engine::ui::Text* t = title.Get()) t->SetText(LocationLevelText::Title(location));
+    if (LocationDetailOverview* head = overview.Get())
+        head->DisplayLocationDetails(location);
+    else if (engine::ui::Text* t = title.Get())
+        t->SetText(LocationLevelText::Title(location));
     if (engine::ui::Text* t = level.Get()) t->SetText(LocationLevelText::Level(location));
     if (LocationLevelChoicePanel* choice = levelChoice.Get()) choice->Show(&location);
     if (LeaderboardViewTable* page = leaderboardPage.Get()) {

@@ -24,9 +24,12 @@ class Text;
 
 namespace sy {
 
+class FactoryAutoClearChain;
 class LeaderboardViewTable;
 class GameNotificationsButton;
 class InspectSelectedLocationButton;
+class LocationDetailOverview;
+class LocationFreightLabel;
 class LocationFutureObjectivePanel;
 class LocationLevelChoicePanel;
 class MapObjectFloatingIndicatorController;
@@ -38,14 +41,23 @@ class LocationSummaryWindow : public UIStateWindow {
     /// The window (a 360 x 470 panel at the right edge) under `canvas`, following the state named
     /// `detailState`; its objective panels reach the map through `services`.
     /// `localScores` reads the save's high-score list of a board for the leaderboard page.
+    /// `highScoreOf` reads the best score of a city's first level for the window's head.
     static LocationSummaryWindow& Create(engine::Transform& canvas, const std::string& detailState,
                                          LocationObjectivePanel::Services services,
-                                         std::function<std::vector<int>(int leaderboard)> localScores = {});
+                                         std::function<std::vector<int>(int leaderboard)> localScores = {},
+                                         std::function<int(const MapTileLocation&)> highScoreOf = {});
+
+    /// The window has been filled for a location that was focused.
+    static inline engine::Event<const MapTileLocation&> OnViewLocationDetails;
 
     engine::Ref<TwoToneButton> playButton;
     engine::Ref<TwoToneButton> closeButton;
     engine::Ref<engine::ui::Text> title;
     engine::Ref<engine::ui::Text> level;
+    /// The name and, for a city, its best score.
+    engine::Ref<LocationDetailOverview> overview;
+    /// What the city's next round delivers and what a crate of it is worth.
+    engine::Ref<LocationFreightLabel> freightLabel;
     /// The city's levels, over the window's top edge: which are done, open and locked, the one chosen.
     engine::Ref<LocationLevelChoicePanel> levelChoice;
     engine::Ref<engine::ui::Text> reason;
@@ -59,6 +71,9 @@ class LocationSummaryWindow : public UIStateWindow {
     engine::Ref<InspectSelectedLocationButton> inspectButton;
     /// The pointer to the nearest other factory with cargo, while a factory without cargo is focused.
     engine::Ref<MapObjectFloatingIndicatorController> nextFactoryDisplay;
+
+    /// Clears the player's factories one after another after a big clear.
+    engine::Ref<FactoryAutoClearChain> autoClear;
 
     /// Fills the window for `location`.
     void Fill(const MapTileLocation& location);

@@ -29,12 +29,14 @@
 #include "objectives/shop/tabbed_shop_item_data_pack.h"
 #include "playerdata/player_progression.h"
 #include "presentation/audio/map/objective_sfx.h"
+#include "round/level/level_data.h"
 #include "round/scoring/level_stats_progress_link.h"
 #include "tiles/map_context.h"
 #include "tiles/round_to_map_handover.h"
 #include "ui/controls/two_tone_button.h"
 #include "ui/layout/ui_node.h"
 #include "worldmap/camera/world_panning.h"
+#include "worldmap/city_location.h"
 #include "worldmap/locations/map_tile_location.h"
 #include "worldmap/map_coord_utils.h"
 #include "worldmap/network/world_map_locations.h"
@@ -71,8 +73,18 @@ void WorldMapScreens::Awake() {
         return progression ? PlayerProgressionHighScores(*progression).GetLocalScoreList(leaderboard)
                            : std::vector<int>{};
     };
+    // The window's head: the best score of the city's first level in the save.
+    auto highScoreOf = [](const MapTileLocation& location) -> int {
+        PlayerProgression* progression =
+            PlayerProgression::IsInitialised() ? PlayerProgression::instance() : nullptr;
+        const CityLocation* city = location.locationData.get();
+        const std::shared_ptr<const LevelData> first = city ? city->GetLevelLevelData(0) : nullptr;
+        if (!progression || !first) return 0;
+        const PlayerProgressionHighScores scores(*progression);
+        return first->GetHighScore(&scores);
+    };
     window_ = &LocationSummaryWindow::Create(canvasObject.transform(), detailState, std::move(services),
-                                             std::move(localScores));
+                                             std::move(localScores), std::move(highScoreOf));
 
     // The reward window covers the screen while its state shows; it hides itself at its start.
     engine::GameObject& rewardRoot = engine::GameObject::Create("RewardBoxWindow", &canvasObject.transform());

@@ -22,6 +22,7 @@
 #include "roundscreens/postgame/game_salvage_cargo_window.h"
 #include "roundscreens/postgame/post_game_cargo.h"
 #include "roundscreens/postgame/post_game_cargo_unit.h"
+#include "roundscreens/scorescreen/screen_sound_cues.h"
 #include "trains/carriage/carriage.h"
 #include "trains/crash/train_crash_manager.h"
 #include "ui/layout/split_grid_layout.h"
@@ -198,6 +199,8 @@ void PostGameCountUpCargo::OnEnter() {
     std::vector<CargoDestinationPair> lost;
     BuildLists(collected, lost, crashes.Get());
     if (sharedState.state != CargoState::SALVAGE_OPTION) ReassembleWreckedCargo();
+    ScreenSoundCues::Play(CARGO_COUNT_SOUND);
+    ScreenSoundCues::Play(CARGO_COUNT_START_SOUND);
     sharedState.runningRoutine = true;
     engine::StartRoutine(*this, PostGameCargo::CountRoutine(*this, std::move(collected), std::move(lost)));
 }

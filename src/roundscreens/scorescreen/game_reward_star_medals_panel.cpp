@@ -7,6 +7,7 @@
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
+#include "engine/object/world.h"
 #include "engine/time/time.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/core/canvas_group.h"

@@ -15,6 +15,7 @@
 #include "round/scoring/level_stats.h"
 #include "round/states/game_state_manager.h"
 #include "roundscreens/hud/counters/hud_number_format.h"
+#include "roundscreens/scorescreen/game_reward_cycling_star_count.h"
 #include "roundscreens/scorescreen/game_reward_star_medals_panel.h"
 #include "roundscreens/scorescreen/game_reward_state_detail_panels.h"
 #include "roundscreens/scorescreen/score_screen_tutorials.h"
@@ -114,6 +115,8 @@ void GameRewardView::SetupForRoundTypes() {
                    std::to_string(StarPercentage(stats->starsCollected, stats->starsSpawnedInLevel)) + "%");
         FillLabels(starsCountLabels,
                    FormatStarsCount(starsCountFormat, stats->starsCollected, stats->starsSpawnedInLevel));
+        if (GameRewardCyclingStarCount* cycling = starCountDisplay.Get())
+            cycling->InitialiseWithStars(stats->starsCollected, stats->starsSpawnedInLevel);
         const bool showLevel = round_.level && round_.level->HasLeaderboard() &&
                                !round_.levelDataOverridden && !difficultyLevelStrings.empty();
         ShowLabels(currentDifficultyLabels, showLevel);

@@ -31,6 +31,8 @@ class GameStateManager;
 class StarMedalCity;
 class TwoToneButton;
 
+class GameRewardCyclingStarCount;
+
 class GameRewardView : public engine::Behaviour {
   public:
     GameRewardView() = default;
@@ -53,6 +55,8 @@ class GameRewardView : public engine::Behaviour {
     /// The round's stars as collected of placed, through `starsCountFormat` ({0} of {1}).
     std::vector<engine::Ref<engine::ui::Text>> starsCountLabels;
     std::string starsCountFormat = "{0}/{1}";
+    /// The share and the count alternating in one place; optional.
+    engine::Ref<GameRewardCyclingStarCount> starCountDisplay;
     std::vector<engine::Ref<engine::ui::Text>> currentDifficultyLabels;
     std::vector<engine::Ref<engine::ui::Text>> coinsEarnedLabels;
     /// One name per city level.

@@ -20,6 +20,7 @@
 #include "round/states/game_state_manager.h"
 #include "roundscreens/hud/labels/game_value_label.h"
 #include "roundscreens/postgame/game_menu_panel_cargo_count_group.h"
+#include "roundscreens/scorescreen/game_reward_cycling_star_count.h"
 #include "roundscreens/scorescreen/game_reward_earnings_panel.h"
 #include "roundscreens/scorescreen/game_reward_high_score_panel.h"
 #include "roundscreens/scorescreen/game_reward_leaderboard_view_table.h"
@@ -357,13 +358,22 @@ void ScoreScreen::BuildScorePage(engine::Transform& page, const ScoreScreenRound
     RectTransform& starsRow = Node(left.transform(), "Stars", {0.5f, 0.0f}, {0, 34}, {380, 30});
     RectTransform& starIcon = Node(starsRow.transform(), "Star", {0.5f, 0.5f}, {-160, 0}, {26, 26});
     ScoreCircle(starIcon, GOLD);
-    RectTransform& starsCount = Node(starsRow.transform(), "Count", {0.5f, 0.5f}, {-20, 0}, {240, 30});
+    // The count and the share take turns in one place.
+    RectTransform& starsCount = Node(starsRow.transform(), "Count", {0.5f, 0.5f}, {20, 0}, {300, 30});
     Text& starsCountLabel = Label(starsCount, 22, INK, true);
-    starsCountLabel.SetAlignment(engine::TextAnchor::MiddleLeft);
     starsCountLabel.SetResizeTextForBestFit(true);
-    RectTransform& starsValue = Node(starsRow.transform(), "Value", {0.5f, 0.5f}, {140, 0}, {80, 30});
+    RectTransform& starsValue = Node(starsRow.transform(), "Value", {0.5f, 0.5f}, {20, 0}, {300, 30});
     Text& starsLabel = Label(starsValue, 24, GOLD, true);
-    starsLabel.SetAlignment(engine::TextAnchor::MiddleRight);
+    auto& starsCycle = starsRow.gameObject().AddComponent<CyclingLabels>();
+    starsCycle.labelGroupA = {&starsLabel};
+    starsCycle.labelGroupB = {&starsCountLabel};
+    starsCycle.cycleTime = 2.0f;
+    starsCycle.SetAllowCycle(false);
+    auto& starCount = starsRow.gameObject().AddComponent<GameRewardCyclingStarCount>();
+    starCount.labelCycle = &starsCycle;
+    starCount.percentLabel = &starsLabel;
+    starCount.starCountLabel = &starsCountLabel;
+    starCount.starCountFormat = Localisation::GetString("UI_Score_StarsCount");
 
     auto& score = left.gameObject().AddComponent<GameRewardScorePanel>();
     score.scoreLabel = &scoreLabel;
@@ -379,6 +389,7 @@ void ScoreScreen::BuildScorePage(engine::Transform& page, const ScoreScreenRound
     view->starsPercentLabels.emplace_back(&starsLabel);
     view->starsCountLabels.emplace_back(&starsCountLabel);
     view->starsCountFormat = Localisation::GetString("UI_Score_StarsCount");
+    view->starCountDisplay = &starCount;
     auto& bestFlash = best.gameObject().AddComponent<TwoToneGraphic>();
     bestFlash.baseGraphics.emplace_back(&bestPlateImage);
     bestFlash.primaryColour = Color(0.55f, 0.40f, 0.08f, 1.0f);

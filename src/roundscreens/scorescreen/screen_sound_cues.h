@@ -16,6 +16,9 @@ inline constexpr const char* BUTTON_CLICK_SOUND = "UI_Button_Click";
 inline constexpr const char* SALVAGE_SHOWN_SOUND = "UI_Salvage_Show";
 inline constexpr const char* SALVAGE_ENDED_SOUND = "UI_Salvage_End";
 inline constexpr const char* SALVAGE_BEGUN_SOUND = "UI_Salvage_Begin";
+/// The cargo count-up opens and its boxes begin to fill.
+inline constexpr const char* CARGO_COUNT_SOUND = "UI_CargoCount";
+inline constexpr const char* CARGO_COUNT_START_SOUND = "UI_CargoCount_Start";
 /// The count-up's boxes start sending their coins.
 inline constexpr const char* CARGO_COUNT_END_SOUND = "UI_CargoCount_End";
 inline constexpr const char* THREE_STAR_START_SOUND = "UI_ThreeStar_Start";

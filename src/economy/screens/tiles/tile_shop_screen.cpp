@@ -10,6 +10,7 @@
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
 #include "playerdata/player_progression.h"
+#include "playerdata/records/tutorial_progress_data.h"
 #include "ui/badges/notification_circle.h"
 #include "ui/tabs/custom_tab_view.h"
 
@@ -34,6 +35,17 @@ void TileShopScreen::Start() {
     }
     if (CustomTabView* view = tabView.Get())
         subscriptions_ += view->OnBeginSnap.Subscribe([] { PlayTileShopSound(TILE_SHOP_SWIPE_SOUND); });
+    // A page whose item a tutorial flag opens or closes comes or goes, in its template's place, at the end
+    // of the frame: a flag set by a purchase must not destroy the page that is still completing it. A shop
+    // that is off rebuilds when its window next shows.
+    subscriptions_ += TutorialProgressData::OnTutorialProgressDataChanged.Subscribe(
+        [this](TutorialProgressData&, TutorialCompleteFlags) { rebuildPending_ = true; });
+}
+
+void TileShopScreen::LateUpdate() {
+    if (!rebuildPending_) return;
+    rebuildPending_ = false;
+    RebuildPanels();
 }
 
 void TileShopScreen::CreatePanels() {

@@ -78,6 +78,7 @@ class TileShopScreen : public engine::Behaviour {
 
   protected:
     void Start() override;
+    void LateUpdate() override;
     void OnDestroy() override { subscriptions_.Clear(); }
 
   private:
@@ -87,6 +88,7 @@ class TileShopScreen : public engine::Behaviour {
     engine::Routine LoadPacksStaggered();
 
     std::shared_ptr<TabbedShopItemData> openToItem_;  // shown when the window next shows
+    bool rebuildPending_ = false;                     // a tutorial flag changed: rebuilt after the frame
     engine::SubscriptionSet subscriptions_;
     engine::SubscriptionSet panelSubscriptions_;
     engine::RoutineHandle loader_;
