@@ -16,6 +16,8 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/core/rect_transform.h"
 #include "roundscreens/hud/buttons/activate_boost_button.h"
+#include "roundscreens/scorescreen/game_reward_view.h"
+#include "roundscreens/scorescreen/star_medal_city.h"
 #include "track/gates/track_gate.h"
 #include "track/track.h"
 #include "track/track_utils.h"
@@ -98,6 +100,7 @@ const ActionMethods<Self>& Self::ActionMethodTable() {
         {"ActivateRandomBoost", &Self::ActivateRandomBoost},
         {"PerformRandomClickingAndDragging", &Self::PerformRandomClickingAndDragging},
         {"ClickRandomButton", &Self::ClickRandomButton},
+        {"ClickRoundEndButton", &Self::ClickRoundEndButton},
         {"RandomClick", &Self::RandomClick},
         {"RandomDrag", &Self::RandomDrag},
         {"WaitDecision", &Self::WaitDecision},
@@ -252,6 +255,23 @@ void Self::ClickRandomButton() {
     Utils::Log("Clicking {0}", b->gameObject().name);
     controller()->Click(Utils::GetElementCentrePosition(engine::ui::RectTransform::Of(b->gameObject())), 0.5f,
                         0.1f, true);
+}
+
+void Self::ClickRoundEndButton() {
+    if (!controller()) return;
+    for (const GameRewardView* view : engine::FindObjectsOfType<GameRewardView>()) {
+        const StarMedalCity* city = view->city.get();
+        engine::ui::Button* quit = view->quitButton.Get();
+        if (!city || !quit || !Utils::IsButtonInteractive(*quit)) continue;
+        const int open = std::min(city->UnlockedLevel(), city->MaxLevel());
+        if (view->round().PlayedLevel() >= open) continue;
+        Utils::Log("Level {0} is open: back to the map", open + 1);
+        controller()->Click(
+            Utils::GetElementCentrePosition(engine::ui::RectTransform::Of(quit->gameObject())), 0.5f, 0.1f,
+            true);
+        return;
+    }
+    ClickRandomButton();
 }
 
 void Self::ActivateRandomBoost() {

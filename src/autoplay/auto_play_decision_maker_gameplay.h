@@ -3,7 +3,8 @@
 // states named in its table). It maps the world map's top UI state, or else the round's active state, to
 // one of its actions and calls it. In a round it keeps one playstyle, chosen at random, until the scene
 // changes: random swiping, random steering, or playing well (steering trains onto their exits, stopping
-// trains about to crash and restarting them later, firing boosts).
+// trains about to crash and restarting them later, firing boosts). On the score screen it goes back to the
+// map when the round opened a higher level.
 //
 // Fields (Preloader scene): "moveTrainClickSpeed", "moveTrainDragSpeed", "moveTrainAfterClickDelay",
 // "moveTrainTargetDistance" {"from", "to"}, "randomDraggingMaxSimulatenous", "randomDraggingSpeed",
@@ -87,6 +88,9 @@ class AutoPlayDecisionMakerGameplay : public AutoPlayerDecisionMaker {
     void ActivateRandomBoost();
     void PerformRandomClickingAndDragging();
     void ClickRandomButton();
+    /// On the score screen: back to the map once the round opened a level above the one played (the next
+    /// level is chosen there), else any button.
+    void ClickRoundEndButton();
     void RandomClick();
     void RandomDrag();
     void WaitDecision() {}

@@ -100,6 +100,10 @@ MapCell* MapCellAtViewport(WorldMap& map, Vector2 viewport) {
     return t > 0.0f ? map.GetNearestCell(ray.origin + ray.direction * t) : nullptr;
 }
 
+constexpr const char* DETAIL_STATE = "LocationDetail";
+constexpr const char* MAP_STATE = "Map";
+constexpr const char* EDIT_STATE = "EditLayout";
+
 // Whether the map's top UI state is the one named.
 bool TopStateIs(const char* name) {
     const StateManager* manager = StateManager::instance();
@@ -198,6 +202,9 @@ void WorldMapSelf::OnChangeScene() {
     StopActiveRoutine();
     locationTileLookup_.reset();
     lastCameraPose_.reset();
+    lookedForTilesInEditMode_ = false;
+    lastGrowthTarget_.reset();
+    sameGrowthRepeats_ = 0;
 }
 
 void WorldMapSelf::OnControllerStopped() {
@@ -256,7 +263,22 @@ void WorldMapSelf::PerformDecision() {
     WeightedSelector<Action> selector;
     for (Action a : ORDER)
         if (weights[a] > 0) selector.Add(a, static_cast<float>(weights[a]));
-    const Action chosen = selector.Select();
+    Action chosen = selector.Select();
+    // A player holding a tile that takes the network on lays it before leaving the map for a round: the
+    // network, not the rounds, brings the next city and the factories.
+    if (chosen == Action::PlayRandomCity && TopStateIs(MAP_STATE) &&
+        weights[Action::AttemptGrowNetwork] > 0 && CanGrowNetwork())
+        chosen = Action::AttemptGrowNetwork;
+    // A factory just joined is looked at first: its window opens from the edit mode.
+    if (!factoryWindowSeen_ && factoryLooks_ < MOST_FACTORY_LOOKS && FactoryJoined()) {
+        ++factoryLooks_;
+        if (chosen == Action::PlayRandomCity && TopStateIs(MAP_STATE)) {
+            Utils::Log("A factory joined: opening the edit mode to look at it");
+            OpenEditMode();
+            return;
+        }
+        if (TopStateIs(EDIT_STATE)) chosen = Action::PlayRandomCity;
+    }
     if (AutoPlayController::IsLoggingEnabled) {
         const StateManager* manager = StateManager::instance();
         const SimpleState* top = manager ? manager->GetTopState() : nullptr;
@@ -397,8 +419,51 @@ bool WorldMapSelf::ChooseNextLevel() {
     return true;
 }
 
+bool WorldMapSelf::PlayFocusedCity() {
+    // In a city's detail the player waits for its window to settle, chooses the next open level, then
+    // presses Play: tapping towns about would only focus them again and restart the window's fade.
+    State_LocationDetail* detail = State_LocationDetail::instance();
+    const MapTileLocation* focused = detail ? detail->focusedLocation() : nullptr;
+    if (!focused || !focused->isCity || !TopStateIs(DETAIL_STATE)) return false;
+    const LocationSummaryWindow* window = engine::FindObjectOfType<LocationSummaryWindow>();
+    if (!window) return false;
+    if (window->IsFading()) {
+        Utils::Log("Waiting for the window of {0}", focused->GetLocationName());
+        return true;
+    }
+    if (!window->IsShowing()) return false;
+    if (ChooseNextLevel()) return true;
+    if (detail->WhyPlayIsRefused() != State_LocationDetail::PlayRefusal::None) return false;
+    TwoToneButton* play = window->playButton.Get();
+    if (!play || !Utils::IsButtonInteractive(*play)) return false;
+    Utils::Log("Playing {0}", focused->GetLocationName());
+    ClickElement(play->gameObject());
+    return true;
+}
+
+bool WorldMapSelf::FactoryJoined() const {
+    const WorldMapLocations* locations = WorldMapLocations::instance();
+    if (!locations) return false;
+    for (const MapTileLocation* l : locations->GetConnectedLocations())
+        if (!l->isCity) return true;
+    return false;
+}
+
+bool WorldMapSelf::LeaveEditMode() {
+    // Keeping the layout when it can be kept, else leaving it as it was.
+    for (const char* tag : {TAG_EDIT_MODE_ACCEPT, TAG_EDIT_MODE_LEAVE}) {
+        engine::GameObject* go = Utils::FindWithTag(tag);
+        const auto* button = go ? go->GetComponent<engine::ui::Button>() : nullptr;
+        if (!button || !Utils::IsButtonInteractive(*button)) continue;
+        Utils::Log("Leaving the edit mode by {0}", go->name);
+        ClickElement(*go);
+        return true;
+    }
+    return false;
+}
+
 void WorldMapSelf::PlayRandomCity() {
-    if (ChooseNextLevel()) return;
+    if (PlayFocusedCity()) return;
     WorldMapLocations* locations = engine::FindObjectOfType<WorldMapLocations>();
     if (!locations) return;
     // While the map is edited a tap on a joined factory opens its connections window; a city there
@@ -413,13 +478,17 @@ void WorldMapSelf::PlayRandomCity() {
         factoryWindowSeen_ = true;
         return;
     }
-    // One look at a factory's window is enough; the player has a network to grow.
-    if (editing && factoryWindowSeen_) return;
+    // One look at a factory's window is enough: with none to look at, the player leaves the edit mode to
+    // play a city.
     std::vector<MapTileLocation*> candidates;
     if (editing) {
-        for (MapTileLocation* l : locations->GetConnectedLocations())
-            if (!l->isCity) candidates.push_back(l);
-        if (candidates.empty()) return;
+        if (!factoryWindowSeen_)
+            for (MapTileLocation* l : locations->GetConnectedLocations())
+                if (!l->isCity) candidates.push_back(l);
+        if (candidates.empty()) {
+            LeaveEditMode();
+            return;
+        }
     } else {
         candidates = WorldMapLocationUtils::GetConnectedCities(*locations);
     }
@@ -542,8 +611,56 @@ bool WorldMapSelf::OpenEditMode() {
     return true;
 }
 
+std::vector<std::pair<engine::Ref<MapTileLocation>, engine::Ref<MapTileLocation>>>
+WorldMapSelf::GrowthCandidates() {
+    std::vector<std::pair<engine::Ref<MapTileLocation>, engine::Ref<MapTileLocation>>> candidates;
+    WorldMapLocations* locations = engine::FindObjectOfType<WorldMapLocations>();
+    if (!locations) return candidates;
+    for (const WorldMapAutoPlayConnection& link : connectionGraph) {
+        MapTileLocation* from = GetTileLocation(link.from);
+        MapTileLocation* to = GetTileLocation(link.to);
+        if (from && to && from->IsLocationConnected() && !locations->IsDirectlyConnected(*from, *to))
+            candidates.emplace_back(from, to);
+    }
+    return candidates;
+}
+
+bool WorldMapSelf::CanGrowNetwork() {
+    if (sameGrowthRepeats_ >= MOST_SAME_GROWTH_REPEATS) return false;
+    WorldMap* map = engine::FindObjectOfType<WorldMap>();
+    TrackTileDrawer* drawer = map ? MapContext::DrawerOf(*map) : nullptr;
+    if (!drawer) return false;
+    NetworkGrowthPlan::DrawerTiles tiles;
+    for (TrackTileDrawerSlot* s : drawer->filledSlots())
+        tiles.emplace_back(s, s->FirstTile());
+    if (tiles.empty()) return false;
+    for (const auto& [fromRef, toRef] : GrowthCandidates()) {
+        const MapTileLocation* from = fromRef.Get();
+        const MapTileLocation* to = toRef.Get();
+        if (from && to && NetworkGrowthPlan::Next(*map, from->coordinate(), to->coordinate(), tiles))
+            return true;
+    }
+    return false;
+}
+
 engine::Routine WorldMapSelf::DoAttemptToConnectCity() {
     AutoPlayController* c = controller();
+    // With no tile in the drawer that grows the network, the edit mode holds nothing to do: the player
+    // plays a round instead, which brings tiles.
+    // The edit mode is opened once a map visit all the same, to look at joined factories.
+    if (!CanGrowNetwork()) {
+        Utils::Log("\tNo tile in the drawer grows the network");
+        const bool editing = WorldMapSelfMapBeingEdited();
+        if (editing) {
+            // A joined factory not yet looked at is looked at; else the edit mode is left.
+            PlayRandomCity();
+        } else if (!editing && !lookedForTilesInEditMode_) {
+            lookedForTilesInEditMode_ = true;
+            OpenEditMode();
+        }
+        c->Resume();
+        co_return;
+    }
     if (!OpenEditMode()) {
         c->Resume();
         co_return;
@@ -552,14 +669,7 @@ engine::Routine WorldMapSelf::DoAttemptToConnectCity() {
     WorldMapLocations* locations = engine::FindObjectOfType<WorldMapLocations>();
     TrackTileDrawer* drawer = map ? MapContext::DrawerOf(*map) : nullptr;
     std::vector<std::pair<engine::Ref<MapTileLocation>, engine::Ref<MapTileLocation>>> candidates;
-    if (map && locations) {
-        for (const WorldMapAutoPlayConnection& link : connectionGraph) {
-            MapTileLocation* from = GetTileLocation(link.from);
-            MapTileLocation* to = GetTileLocation(link.to);
-            if (from && to && from->IsLocationConnected() && !locations->IsDirectlyConnected(*from, *to))
-                candidates.emplace_back(from, to);
-        }
-    }
+    if (map && locations) candidates = GrowthCandidates();
     bool placed = false;
     for (const auto& [fromRef, toRef] : candidates) {
         if (placed) break;
@@ -576,6 +686,16 @@ engine::Routine WorldMapSelf::DoAttemptToConnectCity() {
             NetworkGrowthPlan::Next(*map, from->coordinate(), to->coordinate(), tiles);
         if (!growth) continue;
         const MapCoord target = growth->target;
+        // A step planned again and again did not take (the drop was refused): the player stops growing
+        // for this map visit rather than trying it for ever.
+        sameGrowthRepeats_ = lastGrowthTarget_ && *lastGrowthTarget_ == target ? sameGrowthRepeats_ + 1 : 0;
+        lastGrowthTarget_ = target;
+        if (sameGrowthRepeats_ >= MOST_SAME_GROWTH_REPEATS) {
+            Utils::Log("\tThe step onto [{0},{1}] did not take: no more growing this visit", target.c,
+                       target.r);
+            PlayRandomCity();
+            break;
+        }
         const engine::Ref<TrackTileDrawerSlot> slotRef(growth->slot);
         const auto firstTile = [&slotRef]() -> TrackTilePiece* {
             TrackTileDrawerSlot* slot = slotRef.Get();
@@ -657,7 +777,7 @@ engine::Routine WorldMapSelf::DoAttemptToConnectCity() {
         // nothing left to keep. The edit window stays open and the location's level-up waits for the end
         // of editing: Cancel (back to the kept layout) leaves it.
         Utils::Log("\tThe layout was kept when the tile reached a location");
-        if (engine::GameObject* cancel = Utils::FindWithTag(TAG_EDIT_MODE_CANCEL)) ClickElement(*cancel);
+        if (engine::GameObject* cancel = Utils::FindWithTag(TAG_EDIT_MODE_LEAVE)) ClickElement(*cancel);
     } else {
         engine::Log::Error("No button with tag {0} could be found! Can not save network changes!",
                            TAG_EDIT_MODE_ACCEPT);

@@ -2,10 +2,13 @@
 // AutoPlayDecisionMakerWorldMap: the automated player's decision maker for the world map. For the map's
 // top UI state it takes eleven action weights (by the state's object name), draws one action by weight
 // and plays it: taps on buttons and points, pinches, pans, playing a connected city (at the next level
-// once it is open: a city's detail chooses it in its level row first; while the map is edited, a joined
-// factory, once, whose window it then leaves by the back key), and two longer
-// routines that open the edit mode and place a track tile, one of them growing the network towards an
-// unconnected city along the authored connection graph and accepting the new layout.
+// once it is open: a city's detail, once its window settled, chooses it in its level row first, then
+// presses Play; while the map is edited, a joined factory, once, whose window it then leaves by the back
+// key, else it leaves the edit mode), and two longer routines that open the edit mode and place a track
+// tile, one of them growing the network towards an unconnected location along the authored connection
+// graph and accepting the new layout. Growing goes before playing while a drawer tile takes the network
+// on; with none, the edit mode is left; a step that does not take
+// ends the growing for the map visit.
 //
 // Fields (Preloader scene): "stateActions": [{"actions": {weight name: n}, "states": [state names]}],
 // "defaultAction": {weight name: n}, "randomDraggingMaxSimulatenous", "randomDraggingSpeed",
@@ -48,7 +51,8 @@ class AutoPlayDecisionMakerWorldMap : public AutoPlayerDecisionMaker {
     static constexpr int MAX_ATTEMPTS_TO_PAN = 8;
     static constexpr const char* TAG_EDIT_MODE_OPEN = "Autoplay/EditModeOpen";
     static constexpr const char* TAG_EDIT_MODE_ACCEPT = "Autoplay/EditModeAccept";
-    static constexpr const char* TAG_EDIT_MODE_CANCEL = "Autoplay/EditModeCancel";
+    /// The edit mode's way out that leaves the layout as it was.
+    static constexpr const char* TAG_EDIT_MODE_LEAVE = "Autoplay/EditModeLeave";
     /// The map state in which a factory's connections window shows.
     static constexpr const char* PORT_VIEW_STATE = "PortConnections";
 
@@ -133,6 +137,17 @@ class AutoPlayDecisionMakerWorldMap : public AutoPlayerDecisionMaker {
     /// In a city's detail whose next level is open but not chosen: taps that level in the detail's level
     /// row (true); false when there is nothing to choose.
     bool ChooseNextLevel();
+    /// In a city's detail: waits while its window fades, chooses the next open level, else presses Play
+    /// (true); false when the detail offers neither.
+    bool PlayFocusedCity();
+    /// Whether the network holds a factory.
+    bool FactoryJoined() const;
+    /// Presses the edit mode's OK, else its cancel button; false when neither can be pressed.
+    bool LeaveEditMode();
+    /// The links of the connection graph from a joined location to one not directly joined to it.
+    std::vector<std::pair<engine::Ref<MapTileLocation>, engine::Ref<MapTileLocation>>> GrowthCandidates();
+    /// Whether a tile in the drawer takes one of those links a step further.
+    bool CanGrowNetwork();
     void PanTowardsNetwork(const std::vector<MapTileLocation*>& cities);
     /// Opens the edit mode when it is closed; false (logged) when its button cannot be found.
     bool OpenEditMode();
@@ -153,6 +168,15 @@ class AutoPlayDecisionMakerWorldMap : public AutoPlayerDecisionMaker {
     int decisionsWaitedForCamera_ = 0;
     /// A factory's window has been looked at (and left) in this run.
     bool factoryWindowSeen_ = false;
+    /// Decisions spent on reaching a joined factory's window; a window that does not open is given up.
+    static constexpr int MOST_FACTORY_LOOKS = 40;
+    int factoryLooks_ = 0;
+    /// The edit mode was opened in this map visit with no tile to grow by.
+    bool lookedForTilesInEditMode_ = false;
+    /// The cell the last growth step aimed at, and how often in a row it was aimed at again.
+    static constexpr int MOST_SAME_GROWTH_REPEATS = 2;
+    std::optional<MapCoord> lastGrowthTarget_;
+    int sameGrowthRepeats_ = 0;
 };
 
 }  // namespace sy

@@ -6,9 +6,10 @@
 namespace autoplay_runs {
 
 /// The automated player from a fresh save: sixteen and a half game minutes in frames of 1/30 s (a phone's
-/// rate; half the sanitiser build's work of 1/60). On this seed it plays Mons's tutorial round and two
-/// more, completes the city's first level, joins Bruges, chooses Mons's second level and completes it in
-/// one round. The game's clocks all follow the frames, so the run
+/// rate; half the sanitiser build's work of 1/60). On this seed it plays Mons's tutorial round and one
+/// more, completes the city's first level, chooses Mons's second level and completes it, chooses and
+/// plays the third, joins Bruges and the CoalWorks and opens the factory's window. The game's clocks all
+/// follow the frames, so the run
 /// is the same in every build and on a loaded machine.
 inline constexpr const char* kFreshName = "autoplay_fresh";
 inline std::string FreshArguments() {

@@ -117,7 +117,7 @@ TEST_F(WorldMapDecisionTest, AStateWithoutWeightsUsesTheDefaultAndWarnsEachDecis
     EXPECT_EQ(log.Count(engine::LogLevel::Warning, "State 'Map' has no assigned action!"), 2);
 }
 
-TEST_F(WorldMapDecisionTest, GrowingWithAnEmptyGraphOpensTheEditModePlacesNothingAndResumes) {
+TEST_F(WorldMapDecisionTest, GrowingWithAnEmptyGraphOpensTheEditModePlacesNothingLeavesItAndResumes) {
     maker->connectionGraph.clear();
     const int before = sy::PlayerTileBank::GetTotalTileCount();
     int onMapBefore = 0;
@@ -127,10 +127,17 @@ TEST_F(WorldMapDecisionTest, GrowingWithAnEmptyGraphOpensTheEditModePlacesNothin
     engine::LogCapture log;
     controller->StartAutoplayer();
     controller->enableLogging = true;
-    Frames(180);
+    // It looks once in the edit mode, finds nothing to grow by and leaves it again.
+    bool edited = false;
+    for (int i = 0; i < 180; ++i) {
+        Frames(1);
+        edited = edited || Edit().isInEditingMode();
+    }
     EXPECT_TRUE(log.Contains("Attempting to grow network"));
     EXPECT_FALSE(controller->isPaused());
-    EXPECT_TRUE(Edit().isInEditingMode());
+    EXPECT_TRUE(edited);
+    EXPECT_TRUE(log.Contains("Leaving the edit mode"));
+    EXPECT_FALSE(Edit().isInEditingMode());
     EXPECT_FALSE(log.Contains("Accepting tile changes"));
     int onMapAfter = 0;
     for (const auto& t : sy::PlayerTileBank::LoadTiles())

@@ -2,8 +2,9 @@
 // Play pressed, the round played well (by the careful scripted player's touches) until the first level is
 // completed; back on the map the choose-a-level tutorial says the next level is open, the player reads
 // it, opens Mons again, clicks where the tutorial's hand points in its window, presses Play, and the round
-// played is Mons's second level. The automated player's summary line, kept over the run, names the levels
-// played.
+// played is Mons's second level. Play is clicked once each round, where the laid-out window shows it; a
+// reward box the map brings back from a round is taken first. The automated player's summary line, kept over
+// the run, names the levels played.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -31,6 +32,7 @@ namespace {
 
 constexpr const char* CLIMB_TUTORIAL = "Tute_ChooseLevel";
 constexpr int MOST_ROUNDS_FOR_THE_FIRST_LEVEL = 3;
+constexpr const char* REWARD_BOX_STATE = "SelectRewardBox";
 
 class LevelClimbByMouseTest : public WorldSceneTest {
   protected:
@@ -46,6 +48,12 @@ class LevelClimbByMouseTest : public WorldSceneTest {
     void Click(engine::Vector2 position) {
         engine::ui::Canvas::ForceUpdateCanvases();
         Tap(position);
+    }
+    /// A mouse click on the middle of `c` as the screens are laid out now: laid out before its place is
+    /// read, or the click lands where the control stood before the last layout (nothing draws them here).
+    void ClickOn(const engine::Component& c) {
+        engine::ui::Canvas::ForceUpdateCanvases();
+        Tap(CentreOf(c));
     }
     static std::string TopState() {
         const sy::StateManager* states = sy::StateManager::instance();
@@ -64,32 +72,40 @@ class LevelClimbByMouseTest : public WorldSceneTest {
     /// From Mons's detail: Play pressed by mouse, the round played to its end by the careful player, and
     /// back on the map. Whether every star came home.
     bool PlayMonsRound() {
-        bool inRound = false;
-        for (int attempt = 0; attempt < 3 && !inRound; ++attempt) {
-            sy::MapTileLocation* mons = City("Mons");
-            EXPECT_NE(mons, nullptr);
-            if (!mons) return false;
+        // A reward box the map brings first is opened and taken, as a player would, before Mons is played.
+        const auto takeRewardBoxes = [&] {
+            for (int i = 0; i < 40 && TopState() == REWARD_BOX_STATE; ++i) {
+                Click({WIDTH * 0.5f, HEIGHT * 0.5f});
+                Step(8);
+            }
+        };
+        sy::MapTileLocation* mons = City("Mons");
+        EXPECT_NE(mons, nullptr);
+        if (!mons) return false;
+        // Held by handle: the window goes with the World scene once the round loads.
+        const engine::Ref<sy::LocationSummaryWindow> window(
+            engine::FindObjectOfType<sy::LocationSummaryWindow>(true));
+        EXPECT_TRUE(window.IsAlive() && window->playButton.Get());
+        if (!window.IsAlive() || !window->playButton.Get()) return false;
+        // Play as soon as the window offers it.
+        const auto playable = [&] {
+            const sy::LocationSummaryWindow* w = window.Get();
+            return w && DetailFocused() && w->IsShowing() && !w->IsFading() && w->playButton.Get() &&
+                   w->playButton->IsInteractable();
+        };
+        for (int i = 0; i < 3 && !playable(); ++i) {
+            takeRewardBoxes();
             if (!DetailFocused()) {
                 Step(8);
-                Tap(OnScreen(*mons));
-                StepUntil([] { return DetailFocused(); }, 5.0f);
+                Tap(OnScreen(*City("Mons")));
             }
-            // Held by handle: the window goes with the World scene once the round loads.
-            const engine::Ref<sy::LocationSummaryWindow> window(
-                engine::FindObjectOfType<sy::LocationSummaryWindow>(true));
-            if (!window.IsAlive() || !window->playButton.Get()) continue;
-            // Play as soon as the window offers it.
-            const auto playable = [&] {
-                const sy::LocationSummaryWindow* w = window.Get();
-                return w && DetailFocused() && w->IsShowing() && !w->IsFading() && w->playButton.Get() &&
-                       w->playButton->IsInteractable();
-            };
-            if (!StepUntil(playable, 10.0f)) continue;
-            Step(6);
-            Click(CentreOf(*window->playButton.Get()));
-            inRound =
-                StepUntil([&] { return ActiveScene() == "Game" && sy::GameStateManager::instance(); }, 30.0f);
+            StepUntil([&] { return playable() || TopState() == REWARD_BOX_STATE; }, 10.0f);
         }
+        EXPECT_TRUE(playable()) << "Mons's window offers no Play: " << TopState();
+        Step(6);
+        ClickOn(*window->playButton.Get());
+        const bool inRound =
+            StepUntil([&] { return ActiveScene() == "Game" && sy::GameStateManager::instance(); }, 30.0f);
         EXPECT_TRUE(inRound) << "Play did not start the round: "
                              << sy::StateManager::instance()->GetActiveStateString() << " "
                              << sy::LocationSummaryWindow::RefusalText();
@@ -138,7 +154,7 @@ TEST_F(LevelClimbByMouseTest, FinishMonsFirstLevelChooseTheSecondWhereTheGameSho
     if (DetailFocused()) {
         auto* window = engine::FindObjectOfType<sy::LocationSummaryWindow>();
         ASSERT_NE(window, nullptr);
-        Click(CentreOf(*window->closeButton.Get()));
+        ClickOn(*window->closeButton.Get());
     }
     ASSERT_TRUE(StepUntil([] { return TopState() == "MapTutorial"; }, 10.0f))
         << "no tutorial says the level is open: " << sy::StateManager::instance()->GetActiveStateString();

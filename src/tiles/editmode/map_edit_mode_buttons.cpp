@@ -62,10 +62,10 @@ void MapEditModeButtons::Awake() {
     ok_ = &CornerButton(root, "OK", "UI_EditMode_OK", -320.0f, OK_FACE);
     broken_ = &CornerButton(root, "BrokenNetwork", "UI_EditMode_BrokenNetwork", -320.0f, WARN_FACE);
     AddDrawerBadge(*open_.Get());
-    // The automated player finds the edit mode's way in, its OK and its Cancel button by these tags.
+    // The automated player finds the edit mode's way in, its OK button and its way out by these tags.
     open_->gameObject().tag = "Autoplay/EditModeOpen";
     ok_->gameObject().tag = "Autoplay/EditModeAccept";
-    cancel_->gameObject().tag = "Autoplay/EditModeCancel";
+    cancel_->gameObject().tag = "Autoplay/EditModeLeave";
 }
 
 NotificationCircle* MapEditModeButtons::drawerBadge() const {
