@@ -226,8 +226,11 @@ void PlayFabClient::SaveProfile(PlayerDataStore& save, const std::string& player
             const RemoteSaveVersion saved{playerId,
                                           static_cast<std::uint32_t>(version->get<std::uint64_t>())};
             BackEndLog::Info("Data saved with version {0}", saved.ToString());
-            if (PlayerProgression* p = ExistingSaveOwner()) p->RemoveUnverifiedRemoteHash(hash);
+            // The new version is handed on (and stored) before the hash goes, each in a write of its own:
+            // a kill between the two leaves the hash or the version on disk, never neither, so the next
+            // start still knows the server's copy as this device's own upload and offers no merge.
             if (onSaved) onSaved(saved);
+            if (PlayerProgression* p = ExistingSaveOwner()) p->RemoveUnverifiedRemoteHash(hash);
         },
         [hash, onSaved](const Error& error) {
             // An error answer means the upload was not stored. Without an answer it may have been: the

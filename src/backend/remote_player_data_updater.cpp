@@ -61,10 +61,11 @@ void RemotePlayerDataUpdater::HandleLoaded(PlayerDataStore save, std::uint32_t d
     }
     RemoteSaveVersion known = RemoteSaveVersion::LoadLastKnown();
     if (candidate.version.dataVersion > known.dataVersion || candidate.version.playFabID != known.playFabID) {
-        // This device's own upload whose answer never arrived.
-        if (PlayerProgression* owner = ExistingSaveOwner()) owner->RemoveUnverifiedRemoteHash();
+        // This device's own upload whose answer never arrived. The version is stored before the hash
+        // goes, so a kill between the two writes still leaves the upload recognisable.
         RemoteSaveVersion::StoreLastKnown(candidate.version);
         known = candidate.version;
+        if (PlayerProgression* owner = ExistingSaveOwner()) owner->RemoveUnverifiedRemoteHash();
     }
     BackEndLog::Info("Discarding player data with version ({0}) localVersion:[{1}]",
                      candidate.version.ToString(), known.ToString());

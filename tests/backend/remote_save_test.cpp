@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "backend/back_end.h"
+#include "backend/playfab_client.h"
 #include "backend/remote_player_data_updater.h"
 #include "backend_device_fixture.h"
 #include "backend_server_process.h"
@@ -325,4 +326,41 @@ TEST_F(RemoteSaveFaults, AnOfflinePlayedSaveIsUploadedToAnEmptyAccountAtTheNextS
     ASSERT_TRUE(RunUntil([&] { return backEnd().IsProfileMergePending(); }));
     ASSERT_NE(backEnd().GetRemotePlayerData(), nullptr);
     EXPECT_EQ(backEnd().GetRemotePlayerData()->totalTrains, 17);
+}
+
+// A kill just after an upload's answer arrives, before anything of it is stored: the next start must still
+// know the server's copy as this device's own upload (by its hash), not offer it as another device's.
+TEST_F(RemoteSaveFaults, AKillAsAnUploadsAnswerArrivesLeavesTheUploadKnownAsOwn) {
+    Device phone;
+    PowerOn(phone);
+    ASSERT_TRUE(ReadyAfterLogin());
+    save().totalTrains = 5;
+    ASSERT_TRUE(SaveAndUpload());
+    save().totalTrains = 6;
+    owner->Save();
+    // The upload, made through a client of the test's own so that the disk can be caught mid-answer.
+    PlayFabClient client({server->url(), "SwitchyardTest", "player-account-key", 5.0});
+    std::string playerId;
+    client.Login([&](const PlayFabClient::LoginResult& r,
+                     PlayFabClient::AuthenticationMethod) { playerId = r.playFabId; },
+                 [](const PlayFabClient::Error&) {});
+    ASSERT_TRUE(RunUntil([&] { return !playerId.empty(); }));
+    const std::filesystem::path file = phone.folder.path() / "settings.json";
+    const std::filesystem::path atKill = phone.folder.path() / "settings.at-kill";
+    std::optional<RemoteSaveVersion> saved;
+    client.SaveProfile(save(), playerId, [&](std::optional<RemoteSaveVersion> v) {
+        saved = v;
+        std::filesystem::copy_file(file, atKill);
+    });
+    ASSERT_TRUE(RunUntil([&] { return saved.has_value(); }));
+    ASSERT_EQ(saved->dataVersion, 2u);
+    PowerOff();
+    std::filesystem::copy_file(atKill, file, std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::remove(engine::settings_file::WithSuffix(file, ".bak"));
+
+    PowerOn(phone);
+    ASSERT_TRUE(ReadyAfterLogin());
+    EXPECT_FALSE(backEnd().IsProfileMergePending());
+    EXPECT_GE(RemoteSaveVersion::LoadLastKnown().dataVersion, 2u) << "the server's copy is known";
+    EXPECT_EQ(save().totalTrains, 6);
 }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "core/boot/boot_core_singletons.h"
@@ -33,10 +34,12 @@ std::shared_ptr<engine::Prefab> TemplateFromPreloaderScene() {
     const std::string name = scenes->SceneNameAt(BuildIndex(Scenes::Preloader));
     if (name.empty()) return nullptr;
     const auto file = engine::Resources::Root() / "scenes" / (name + ".json");
-    std::ifstream in(file);
+    std::ifstream in(file, std::ios::binary);
     if (!in) return nullptr;
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     try {
-        const nlohmann::json scene = nlohmann::json::parse(in);
+        // Checked for nesting first: making the template's object recurses once per level of children.
+        const nlohmann::json scene = engine::ParseJsonText(text, file.string());
         for (const nlohmann::json& object : scene.value("objects", nlohmann::json::array())) {
             for (const nlohmann::json& c : object.value("components", nlohmann::json::array())) {
                 if (c.value("type", "") != PersistentGameObjectsResource::kResourceName) continue;
@@ -75,7 +78,13 @@ void PersistentGameObjectsResource::BeforeFirstSceneLoad(int firstSceneBuildInde
             engine::Resources::Add(kResourceName, prefab);
         }
     }
-    Init();  // logs "Failed to find resource" when neither exists
+    try {
+        Init();  // logs "Failed to find resource" when neither exists
+    } catch (const std::exception& e) {
+        // A template that cannot be built (an unknown component, a field of the wrong kind) starts the game
+        // without the long-lived object, as a missing one does, instead of ending the process.
+        engine::Log::Error("{0} cannot be made: {1}", kResourceName, e.what());
+    }
 }
 
 void PersistentGameObjectsResource::Awake() {
