@@ -1,7 +1,7 @@
 // The lines of a city's name plate: the best score of the city's first level under the plate (none
 // before a score), hidden by a custom plate, and a crash objective's plate saying "Crash test" in place of
-// the name. Drawn and kept as artefacts/presentation/city_label_highscore.png and
-// artefacts/presentation/city_label_crash_test.png.
+// the name; the lines follow a change of language. Drawn and kept as
+// artefacts/presentation/city_label_highscore.png and artefacts/presentation/city_label_crash_test.png.
 #include <gtest/gtest.h>
 
 #include "engine/assets/resources.h"
@@ -14,6 +14,7 @@
 #include "presentation/map/world_map_location_displays.h"
 #include "round/level/level_data.h"
 #include "round/scoring/level_stats_progress_link.h"
+#include "ui/localisation/language/localisation.h"
 #include "worldmap/city_location.h"
 #include "worldmap/drawing/custom_location_meshes.h"
 #include "worldmap/drawing/drawing_fixture.h"
@@ -87,6 +88,12 @@ TEST_F(CityLabelTest, ThePlateShowsTheBestScoreOfTheCitysFirstLevelOnceThereIsOn
     EXPECT_FALSE(other->IsShowingHighscore());
     LookAtMons();
     ASSERT_GT(Draw("city_label_highscore", "presentation").width, 0);
+
+    // The line follows a change of language.
+    sy::Localisation::SetLanguage(sy::LanguageId::French);
+    EXPECT_EQ(label->highscoreText(), "Record : 4321");
+    sy::Localisation::SetLanguage(sy::LanguageId::English);
+    EXPECT_EQ(label->highscoreText(), "Best: 4321");
 }
 
 TEST_F(CityLabelTest, ACustomPlateHidesTheScoreAndACrashPlateNamesTheCrashTest) {
