@@ -1,5 +1,8 @@
 #include "shipments/factory_catalogue.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "engine/assets/field_reader.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/type_registry.h"
@@ -25,6 +28,18 @@ void FactoryCatalogue::Read(const engine::FieldReader& r) {
         LocationLook::Keep(factory->name(), factory->look);
         factories_.push_back(std::move(factory));
     }
+}
+
+std::shared_ptr<FactoryLocation> FactoryCatalogue::LookupFactoryFromName(const std::string& name) const {
+    auto lower = [](std::string s) {
+        std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+        return s;
+    };
+    if (name.empty()) return nullptr;
+    const std::string wanted = lower(name);
+    for (const auto& factory : factories_)
+        if (lower(factory->name()) == wanted) return factory;
+    return nullptr;
 }
 
 std::shared_ptr<FactoryLocation> FactoryCatalogue::GetFactoryAtCoord(MapCoord cell) const {

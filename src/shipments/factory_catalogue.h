@@ -17,6 +17,8 @@ class FactoryCatalogue : public engine::DataAsset {
 
     void Read(const engine::FieldReader& r) override;
     const std::vector<std::shared_ptr<FactoryLocation>>& AllFactories() const { return factories_; }
+    /// The factory of that name, ignoring case; null for an empty or unknown name.
+    std::shared_ptr<FactoryLocation> LookupFactoryFromName(const std::string& name) const;
     /// The factory on the cell, or null.
     std::shared_ptr<FactoryLocation> GetFactoryAtCoord(MapCoord cell) const;
 

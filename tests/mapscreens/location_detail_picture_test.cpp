@@ -100,6 +100,9 @@ TEST_F(LocationDetailPictureTest, TheHeadCountsUpTheCitysBestAndTheFreightSaysWh
     CameraOnMons(*mons);
     auto* window = engine::FindObjectOfType<sy::LocationSummaryWindow>();
     ASSERT_NE(window, nullptr);
+    ASSERT_NE(Map(), nullptr);
+    EXPECT_TRUE(Map()->factoryHooks.isAutoClearing && !Map()->factoryHooks.isAutoClearing())
+        << "the map's factories ask the window's clear chain, idle now";
     const engine::ui::Text& best = *window->overview->highscore.Get();
     Step(2);
     const std::string counting = best.text();

@@ -80,3 +80,25 @@ TEST(ShippedFactoriesTest, FactoriesStandNearEarlyCitiesOfDifferentCargo) {
 }
 
 }  // namespace
+
+namespace {
+
+// The factory the World scene names to call the player back while full is found by name, in any case.
+TEST(ShippedFactoriesTest, AFactoryIsFoundByItsNameIgnoringCase) {
+    engine::Engine eng;
+    auto catalogue = engine::Resources::Load<sy::FactoryCatalogue>(sy::FactoryCatalogue::RESOURCE);
+    ASSERT_NE(catalogue, nullptr);
+    const struct {
+        const char* name;
+        bool found;
+    } cases[] = {{"CoalWorks", true}, {"coalworks", true}, {"COALWORKS", true}, {"", false}, {"Coal", false}};
+    for (const auto& c : cases) {
+        const auto factory = catalogue->LookupFactoryFromName(c.name);
+        EXPECT_EQ(factory != nullptr, c.found) << c.name;
+        if (factory) {
+            EXPECT_EQ(factory->name(), "CoalWorks");
+        }
+    }
+}
+
+}  // namespace

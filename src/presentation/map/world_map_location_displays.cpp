@@ -9,10 +9,14 @@
 #include "engine/ui/events/base_raycaster.h"
 #include "objectives/city_objective.h"
 #include "objectives/objective_system_manager.h"
+#include "playerdata/player_progression.h"
 #include "presentation/map/map_difficulty_indicator.h"
+#include "presentation/map/map_location_city_label.h"
 #include "presentation/map/map_location_objective_bubble.h"
 #include "presentation/map/star_reward_display.h"
 #include "presentation/map/waiting_cargo_icon_display.h"
+#include "round/level/level_data.h"
+#include "round/scoring/level_stats_progress_link.h"
 #include "round/scoring/special_event_manager.h"
 #include "shipments/map/factory_map_services.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
@@ -28,6 +32,19 @@
 #include "worldmap/network/world_map_locations.h"
 
 namespace sy {
+namespace {
+
+// The best score of the city's first level in the save's tables (0 without a save or a leaderboard).
+int HighscoreOf(const CityLocation& city) {
+    PlayerProgression* progression =
+        PlayerProgression::IsInitialised() ? PlayerProgression::instance() : nullptr;
+    const std::shared_ptr<const LevelData> first = city.GetLevelLevelData(0);
+    if (!progression || !first) return 0;
+    const PlayerProgressionHighScores scores(*progression);
+    return first->GetHighScore(&scores);
+}
+
+}  // namespace
 
 SY_REGISTER_COMPONENT(WorldMapLocationDisplays);
 
@@ -57,12 +74,17 @@ bool WorldMapLocationDisplays::AddDifficultyBubbles() {
         const MapTileLocation* location = ref.Get();
         if (!location || !location->isCity || !location->locationData) continue;
         // The row comes with the city's base, which the map's view may stand there later.
-        const auto* base = location->GetComponent<MapLocationBase>();
+        auto* base = location->GetComponent<MapLocationBase>();
         if (MapStarIndicators* row = base ? base->stars.Get() : nullptr)
             MapDifficultyIndicator::AddTo(*row);
         else
             all = false;
+        if (base && !base->GetComponent<MapLocationCityLabel>())
+            if (MapLocationCityLabel* label = MapLocationCityLabel::AddTo(*base))
+                label->SetHighscore(HighscoreOf(*location->locationData));
     }
+    // The plates' custom looks are the objectives': given again now that every plate has its lines.
+    if (all) bubblesDirty_ = true;
     return all;
 }
 
@@ -222,6 +244,13 @@ void WorldMapLocationDisplays::RebuildObjectiveBubbles() {
             base->ShowCustomLocation(active->customCityMesh, active->customLabelMesh);
         else
             base->HideCustomLocation();
+        // A crash objective's plate says so in place of the city's name.
+        if (auto* label = base->GetComponent<MapLocationCityLabel>()) {
+            if (active && active->customLabelMesh)
+                label->ShowCustomLabel(active->data().IsCrashObjective());
+            else
+                label->ClearCustomLabel();
+        }
     }
     if (const auto next = system->GetFutureObjectiveLocation())
         if (auto coming = system->GetFutureObjectiveForLocation(*next))

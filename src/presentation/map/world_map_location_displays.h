@@ -7,7 +7,8 @@
 // plate. A tap on a bubble goes to its city. A city's star row is told when it is focused in the location
 // view (of the map it joined), gets its difficulty bubble, hands out its level rewards through
 // StarRewardDisplay and shows a special event's stars while the city's objective belongs to one.
-// The names on the map's labels are the locations' nouns in the language in use.
+// The names on the map's labels are the locations' nouns in the language in use; each city's plate carries
+// its best score and, under a crash objective's plate, the crash-test text (MapLocationCityLabel).
 //
 // Fields (World scene): "pedestalsPerCity" (2).
 #include <functional>
@@ -40,7 +41,8 @@ class WorldMapLocationDisplays : public engine::Behaviour {
 
     /// Adds the displays to every city of the registry that has none yet; true when the registry had any.
     bool AddDisplays();
-    /// Gives every city's star row its difficulty bubble; true once every city had a row.
+    /// Gives every city's star row its difficulty bubble and its plate its lines; true once every city had
+    /// a row.
     bool AddDifficultyBubbles();
     /// Replaces the objective bubbles by those of the objective system's list now.
     void RebuildObjectiveBubbles();

@@ -157,6 +157,15 @@ void WorldMapFactories::PlaceFactories() {
                            catalogue);
         return;
     }
+    // The factories named to be chosen again once full, as the catalogue knows them (names ignore case).
+    std::vector<std::shared_ptr<FactoryLocation>> guarded;
+    for (const std::string& name : reselectWhenFull) {
+        if (auto named = factories->LookupFactoryFromName(name))
+            guarded.push_back(std::move(named));
+        else
+            engine::Log::Error(
+                this, "WorldMapFactories: field 'reselectWhenFull' names '{0}', no catalogued factory", name);
+    }
     for (const auto& data : factories->AllFactories()) {
         if (map->IsOutsideBoard(data->coordinate)) {
             engine::Log::Error("{0}: field 'coordinate' {1} is off the map; the factory is not placed",
@@ -174,18 +183,12 @@ void WorldMapFactories::PlaceFactories() {
         BuildFactoryLooks(factory, shipments);
         if (WaitingCargoStacks* stacks = factory.cargoStack.Get())
             stacks->newCargoStackAddedParticlesPrefab = newCargoStackParticles;
-        if (std::find(reselectWhenFull.begin(), reselectWhenFull.end(), data->name()) !=
-            reselectWhenFull.end()) {
+        if (std::find(guarded.begin(), guarded.end(), data) != guarded.end()) {
             auto& guard = go.AddComponent<ForceFactoryReselectionWhenFull>();
             guard.mapLocationFactory = factory;
             if (joined) guard.JoinMap(*joined);
         }
     }
-    for (const std::string& name : reselectWhenFull)
-        if (std::none_of(factories->AllFactories().begin(), factories->AllFactories().end(),
-                         [&](const auto& f) { return f->name() == name; }))
-            engine::Log::Error(
-                this, "WorldMapFactories: field 'reselectWhenFull' names '{0}', no catalogued factory", name);
 }
 
 }  // namespace sy

@@ -95,6 +95,10 @@ std::string MapLocationBase::labelText() const {
     return t ? t->text : std::string();
 }
 
+engine::TextMesh* MapLocationBase::nameText() const {
+    return text_.Get();
+}
+
 void MapLocationBase::Build(MapTileLocation& location) {
     if (town_.IsAlive()) return;
     location_ = location;
@@ -196,9 +200,14 @@ void MapLocationBase::ShowCustomLocation(std::shared_ptr<engine::Mesh> town,
     FitCustomPlate();
 }
 
+void MapLocationBase::FitCustomPlateTo(engine::TextMesh* shown) {
+    plateFitsTo_ = shown ? engine::Ref<engine::TextMesh>(*shown) : engine::Ref<engine::TextMesh>();
+    FitCustomPlate();
+}
+
 void MapLocationBase::FitCustomPlate() {
     engine::GameObject* plate = plate_.Get();
-    engine::TextMesh* text = text_.Get();
+    engine::TextMesh* text = plateFitsTo_.Get() ? plateFitsTo_.Get() : text_.Get();
     if (!plate || !text || !normalPlate_) return;
     plate->transform().localScale = Vector3(PlateHalfWidth(*text), PlateHalfHeight(*text), 1.0f);
 }

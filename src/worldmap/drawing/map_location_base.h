@@ -60,6 +60,8 @@ class MapLocationBase : public engine::Behaviour {
     /// on the map (a billboard of the map's camera dressing) takes the turning over.
     bool turnLabelToCamera = true;
     engine::GameObject* label() const { return label_.Get(); }
+    /// The name on the plate.
+    engine::TextMesh* nameText() const;
     /// The label stays off while set (a picture of the track is being taken).
     bool labelHidden = false;
     /// The city's preview: its town and its label bounce once, to draw the eye to it.
@@ -74,6 +76,8 @@ class MapLocationBase : public engine::Behaviour {
     /// the name plate, stretched to the name (its mesh spans -1..1); a null mesh brings back the own one.
     void ShowCustomLocation(std::shared_ptr<engine::Mesh> town, std::shared_ptr<engine::Mesh> plate);
     void HideCustomLocation() { ShowCustomLocation(nullptr, nullptr); }
+    /// The text a custom plate is stretched to (another line shown in place of the name); null: the name.
+    void FitCustomPlateTo(engine::TextMesh* shown);
     bool ShowsCustomTown() const { return normalTown_ != nullptr; }
     bool ShowsCustomPlate() const { return normalPlate_ != nullptr; }
     /// The lowest level the city's current objective allows (set by the objective system's side; 0 when
@@ -108,6 +112,7 @@ class MapLocationBase : public engine::Behaviour {
     std::string ShownName(const MapTileLocation& location) const;
 
     engine::Ref<engine::TextMesh> text_;
+    engine::Ref<engine::TextMesh> plateFitsTo_;
     engine::Ref<engine::GameObject> plate_;
     /// The own meshes while custom ones are shown (null while the own ones are).
     std::shared_ptr<engine::Mesh> normalTown_;
