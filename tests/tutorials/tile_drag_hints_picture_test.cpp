@@ -1,11 +1,9 @@
-// The map tutorials' tile-drag hints as a player meets them, drawn by the OpenGL device on the SDL
-// "offscreen" driver: while the first tile's last step waits, the hand drags from the drawer's Wood stack
-// to the cell above Mons; in the first trade's trader step it drags from that stack into the trader's first
-// empty slot. Each picture, taken mid-drag, is kept under artefacts/tutorials/. Skipped, with the reason,
-// where no OpenGL 3.3 context exists.
+// The map's tile-drag hints on the shipped World scene, drawn by the OpenGL device on the SDL "offscreen"
+// driver: in the edit mode the hand drags from the drawer's Wood stack to the cell above Mons, stops while a
+// tile is held and comes back soon after it is let go; in the trader it drags from that stack into the
+// trader's first empty slot. Each picture, taken mid-drag, is kept under artefacts/tutorials/. Skipped,
+// with the reason, where no OpenGL 3.3 context exists.
 #include <gtest/gtest.h>
-
-#include <memory>
 
 #include "../mapscreens/edit_mode_fixture.h"
 #include "engine/app/screen.h"
@@ -22,15 +20,10 @@
 #include "tiles/track_tile_piece.h"
 #include "tiles/trader/map_tile_trade_slot.h"
 #include "tiles/trader/map_tile_trader.h"
-#include "tiles/trader/open_tile_trade_button.h"
 #include "tiles/tradescreen/tile_trade_screen.h"
-#include "tutorials/data/tutorial_data.h"
 #include "tutorials/hints/handy_hint.h"
 #include "tutorials/hints/tutorial_step_component_handy_hint_place_tile.h"
 #include "tutorials/hints/tutorial_step_component_handy_hint_trade_tile.h"
-#include "tutorials/links/tutorials_round_link.h"
-#include "tutorials/queue/tutorial_queue.h"
-#include "tutorials/windows/tutorial_window.h"
 #include "tutorials/windows/tutorial_window_builder.h"
 #include "worldmap/world_map.h"
 
@@ -41,35 +34,15 @@ class TileDragHintsPictureTest
     : public testing_support::OffscreenSceneTest<EditModeSceneTest, EditModeSceneTest::WIDTH,
                                                  EditModeSceneTest::HEIGHT> {
   protected:
-    void TearDown() override {
-        sy::TutorialQueue::Reset();
-        OffscreenSceneTest::TearDown();
+    /// A screen point in the hand's own rectangle, where it is drawn.
+    static engine::Vector3 OnHandArea(const sy::HandyHint& hand, engine::Vector2 screen) {
+        engine::Vector2 local{0.0f};
+        engine::ui::RectTransformUtility::ScreenPointToLocalPointInRectangle(
+            engine::ui::RectTransform::Of(hand.gameObject()), screen, nullptr, local);
+        return {local, 0.0f};
     }
-    template <typename T>
-    static std::shared_ptr<T> StepComponent(const sy::TutorialData& tutorial, int step) {
-        for (const auto& c : tutorial.sequences.at(0).steps.at(step).stepComponents)
-            if (auto t = std::dynamic_pointer_cast<T>(c)) return t;
-        return nullptr;
-    }
-    /// Plays `name` from the queue and taps its bubble until step `step` runs.
-    std::shared_ptr<sy::TutorialData> PlayTo(const std::string& name, int step) {
-        sy::TutorialQueue::Reset();
-        const auto tutorial = sy::TutorialsRoundLink::Load("tutorials/" + name);
-        EXPECT_NE(tutorial, nullptr);
-        if (!tutorial) return nullptr;
-        sy::TutorialQueue::QueueTutorial(tutorial);
-        window = engine::FindObjectOfType<sy::TutorialWindow>(true);
-        EXPECT_NE(window, nullptr);
-        if (!window || !StepUntil([&] { return window->tutorialRunner.IsTutorialRunning(); }, 5.0f))
-            return nullptr;
-        const engine::Vector2 middle(engine::Screen::width() * 0.5f, engine::Screen::height() * 0.5f);
-        for (int taps = 0; taps < 30 && window->tutorialRunner.stepIndex() < step; ++taps) {
-            engine::ui::Canvas::ForceUpdateCanvases();
-            Tap(middle);
-            Step(3);
-        }
-        EXPECT_EQ(window->tutorialRunner.stepIndex(), step);
-        return tutorial;
+    static engine::Vector3 OnHandArea(const sy::HandyHint& hand, const engine::Transform& shown) {
+        return OnHandArea(hand, sy::TileDragHintStep::ScreenPointOf(shown));
     }
     /// Runs until the hand is pressed and has moved half way from `from` to `to`, then draws the picture.
     void DragSeenMidway(sy::HandyHint& hand, engine::Vector3 from, engine::Vector3 to, const char* picture) {
@@ -84,24 +57,21 @@ class TileDragHintsPictureTest
         EXPECT_LT(glm::distance(hand.position(), to), 12.0f) << "let go over the target";
     }
 
-    /// What the map's tutorial window hands a step, with the hand on `layer`'s interface.
-    static sy::TutorialStepContext HintContext(engine::Component& layer) {
+    /// What the map's tutorial window hands a step: the delayed calls on the drawer, the hand on a
+    /// tutorial canvas of its own (the map's window is closed here).
+    static sy::TutorialStepContext HintContext() {
         sy::TutorialStepContext c;
         auto* drawer = engine::FindObjectOfType<sy::TrackTileDrawer>(true);
         c.routineOwner = engine::Ref<engine::Behaviour>(drawer);
         c.map = engine::Ref<sy::MapContext>(sy::MapContext::Of(*drawer));
-        // Drawn over the rest of that interface: on its root canvas.
-        auto* canvas = layer.gameObject().GetComponentInParent<engine::ui::Canvas>();
-        const engine::Ref<engine::Transform> at(canvas ? &canvas->rootCanvas().transform()
-                                                       : &layer.transform());
+        engine::GameObject& canvas = sy::TutorialWindowBuilder::Canvas(nullptr, "HintCanvas");
+        const engine::Ref<engine::Transform> at(&canvas.transform());
         c.makeHandyHint = [at]() -> sy::HandyHint* {
             engine::Transform* t = at.Get();
             return t ? sy::TutorialWindowBuilder::MakeHandyHint(*t, engine::Camera::main()) : nullptr;
         };
         return c;
     }
-
-    sy::TutorialWindow* window = nullptr;
 };
 
 TEST_F(TileDragHintsPictureTest, InTheEditModeTheHandDragsFromTheDrawerToTheCellAboveMons) {
@@ -118,16 +88,17 @@ TEST_F(TileDragHintsPictureTest, InTheEditModeTheHandDragsFromTheDrawerToTheCell
     sy::TutorialStepComponentHandyHintPlaceTile hint;
     hint.coordToPlaceTile = {mons->coordinate().c, mons->coordinate().r - 1};
     hint.firstDelay = 1.0f;
-    const sy::TutorialStepContext context = HintContext(*buttons);
+    const sy::TutorialStepContext context = HintContext();
+    Step(2);
     hint.StepStarted(context);
+    engine::ui::Canvas::ForceUpdateCanvases();
     sy::HandyHint* hand = hint.handyHint();
     ASSERT_NE(hand, nullptr);
     ASSERT_NE(hint.tileDrawer(), nullptr);
     sy::TrackTileDrawerSlot* stack = hint.tileDrawer()->GetSlotWithNumerousMatchingTile(sy::TileValue::Wood);
     ASSERT_NE(stack, nullptr);
-    DragSeenMidway(*hand, stack->attachPoint->position(),
-                   sy::WorldMap::instance()->GetCellPosition3D(hint.coordToPlaceTile),
-                   "first_tile_drag_hint");
+    DragSeenMidway(*hand, OnHandArea(*hand, *sy::TileDragHintStep::StackPoint(stack)),
+                   OnHandArea(*hand, Screen(hint.coordToPlaceTile)), "first_tile_drag_hint");
     EXPECT_EQ(hand->dragsShown(), 1);
     // A tile picked up stops the hand at once; the map dragged likewise.
     ASSERT_TRUE(StepUntil([&] { return hand->pressed(); }, 8.0f)) << "the hint comes again";
@@ -159,15 +130,17 @@ TEST_F(TileDragHintsPictureTest, InTheTraderTheHandDragsFromTheDrawerIntoItsFirs
     ASSERT_TRUE(first->IsEmpty());
     sy::TutorialStepComponentHandyHintTradeTile hint;
     hint.firstDelay = 1.0f;
-    const sy::TutorialStepContext context = HintContext(*screen);
+    const sy::TutorialStepContext context = HintContext();
+    Step(2);
     hint.StepStarted(context);
+    engine::ui::Canvas::ForceUpdateCanvases();
     sy::HandyHint* hand = hint.handyHint();
     ASSERT_NE(hand, nullptr);
     ASSERT_NE(hint.tileDrawer(), nullptr);
     sy::TrackTileDrawerSlot* stack = hint.tileDrawer()->GetSlotWithNumerousMatchingTile(sy::TileValue::Wood);
     ASSERT_NE(stack, nullptr);
-    DragSeenMidway(*hand, stack->attachPoint->position(), first->attachpoint->position(),
-                   "first_trade_drag_hint");
+    DragSeenMidway(*hand, OnHandArea(*hand, *sy::TileDragHintStep::StackPoint(stack)),
+                   OnHandArea(*hand, *first->attachpoint), "first_trade_drag_hint");
     hint.StepEnded(context);
 }
 

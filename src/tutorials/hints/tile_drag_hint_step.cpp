@@ -4,7 +4,11 @@
 #include "engine/math/json.h"
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
+#include "engine/render/view/camera.h"
+#include "engine/ui/core/canvas.h"
+#include "engine/ui/core/rect_transform.h"
 #include "tiles/drawer/track_tile_drawer.h"
+#include "tiles/drawer/track_tile_drawer_slot.h"
 #include "tiles/map_context.h"
 #include "tiles/track_tile_piece.h"
 #include "tutorials/hints/handy_hint.h"
@@ -41,8 +45,11 @@ void TileDragHintStep::StepStarted(const TutorialStepContext& context) {
     }
     if (!handyHint_ && context_.makeHandyHint) {
         handyHint_ = context_.makeHandyHint();
-        if (HandyHint* h = handyHint_.Get())
+        if (HandyHint* h = handyHint_.Get()) {
+            // The drag's two ends are points of the interface the hand is drawn on.
+            h->worldCamera = {};
             handFinished_ = h->OnHandyHintFinished.Subscribe([this] { HandleHintFinished(); });
+        }
     }
     HintAfter(firstDelay);
 }
@@ -64,14 +71,37 @@ void TileDragHintStep::DoHint() {
     HandyHint* h = handyHint_.Get();
     TrackTileDrawer* drawer = tileDrawer_.Get();
     if (!h || !drawer) return;
-    engine::Vector3 from{0.0f};
-    engine::Vector3 to{0.0f};
+    engine::Vector2 from{0.0f};
+    engine::Vector2 to{0.0f};
     if (!drawer->gameObject().activeInHierarchy() || !DragPoints(*drawer, from, to)) {
         // The drawer is put away (or lacks the tile) for now: look again later.
         HintAfter(repeatDelay);
         return;
     }
-    h->MoveToFrom(from + handOffset, to + handOffset);
+    const engine::ui::RectTransform& area = engine::ui::RectTransform::Of(h->gameObject());
+    engine::Vector2 a{0.0f};
+    engine::Vector2 b{0.0f};
+    engine::ui::RectTransformUtility::ScreenPointToLocalPointInRectangle(area, from, nullptr, a);
+    engine::ui::RectTransformUtility::ScreenPointToLocalPointInRectangle(area, to, nullptr, b);
+    h->MoveToFrom(engine::Vector3(a, 0.0f) + handOffset, engine::Vector3(b, 0.0f) + handOffset);
+}
+
+engine::Vector2 TileDragHintStep::ScreenPointOf(const engine::Transform& t) {
+    const engine::Camera* camera = engine::Camera::main();
+    if (engine::ui::Canvas* canvas = t.gameObject().GetComponentInParent<engine::ui::Canvas>()) {
+        const engine::ui::Canvas& root = canvas->rootCanvas();
+        if (root.renderMode == engine::ui::RenderMode::ScreenSpaceOverlay)
+            camera = nullptr;
+        else if (const engine::Camera* own = root.worldCamera.Get())
+            camera = own;
+    }
+    return engine::ui::RectTransformUtility::WorldToScreenPoint(camera, t.position());
+}
+
+const engine::Transform* TileDragHintStep::StackPoint(const TrackTileDrawerSlot* slot) {
+    if (!slot) return nullptr;
+    if (const TrackTilePiece* tile = slot->FirstTile()) return &tile->transform();
+    return slot->attachPoint.Get();
 }
 
 void TileDragHintStep::HintAfter(float seconds) {

@@ -3,6 +3,7 @@
 #include "engine/assets/field_reader.h"
 #include "engine/assets/type_registry.h"
 #include "engine/object/transform.h"
+#include "engine/render/view/camera.h"
 #include "tiles/bags/tile_catalogue_field.h"
 #include "tiles/drawer/track_tile_drawer.h"
 #include "tiles/drawer/track_tile_drawer_slot.h"
@@ -24,17 +25,19 @@ void TutorialStepComponentHandyHintPlaceTile::Read(const engine::FieldReader& r)
     }
 }
 
-bool TutorialStepComponentHandyHintPlaceTile::DragPoints(TrackTileDrawer& drawer, engine::Vector3& from,
-                                                         engine::Vector3& to) {
+bool TutorialStepComponentHandyHintPlaceTile::DragPoints(TrackTileDrawer& drawer, engine::Vector2& from,
+                                                         engine::Vector2& to) {
     const MapContext* map = context().map.Get();
     const WorldMap* world = map ? map->worldMap() : nullptr;
-    if (!world) return false;
+    const engine::Camera* camera = engine::Camera::main();
+    if (!world || !camera) return false;
     TrackTileDrawerSlot* slot = tileToPlace ? drawer.GetDrawerSlotForTile(*tileToPlace, tileValue)
                                             : drawer.GetSlotWithNumerousMatchingTile(tileValue);
-    const engine::Transform* attach = slot ? slot->attachPoint.Get() : nullptr;
+    const engine::Transform* attach = StackPoint(slot);
     if (!attach) return false;
-    from = attach->position();
-    to = world->GetCellPosition3D(coordToPlaceTile);
+    from = ScreenPointOf(*attach);
+    const engine::Vector3 cell = camera->WorldToScreenPoint(world->GetCellPosition3D(coordToPlaceTile));
+    to = {cell.x, cell.y};
     return true;
 }
 

@@ -22,7 +22,7 @@ class TutorialStepComponentHandyHintPlaceTile : public TileDragHintStep {
     void Read(const engine::FieldReader& r) override;
 
   protected:
-    bool DragPoints(TrackTileDrawer& drawer, engine::Vector3& from, engine::Vector3& to) override;
+    bool DragPoints(TrackTileDrawer& drawer, engine::Vector2& from, engine::Vector2& to) override;
     bool FollowsMapCamera() const override { return true; }
 };
 

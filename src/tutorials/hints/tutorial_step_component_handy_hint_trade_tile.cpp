@@ -20,7 +20,6 @@ SY_REGISTER_DATA_ASSET(TutorialStepComponentHandyHintTradeTile);
 void TutorialStepComponentHandyHintTradeTile::Read(const engine::FieldReader& r) {
     ReadCommon(r);
     tileValue = ReadTileValue(r, "tileValue", tileValue);
-    r.Read("viewportDepth", viewportDepth);
     connections.clear();
     if (r.Has("connections")) {
         for (const engine::FieldReader& e : r.Array("connections")) {
@@ -33,15 +32,15 @@ void TutorialStepComponentHandyHintTradeTile::Read(const engine::FieldReader& r)
     }
 }
 
-bool TutorialStepComponentHandyHintTradeTile::DragPoints(TrackTileDrawer& drawer, engine::Vector3& from,
-                                                         engine::Vector3& to) {
+bool TutorialStepComponentHandyHintTradeTile::DragPoints(TrackTileDrawer& drawer, engine::Vector2& from,
+                                                         engine::Vector2& to) {
     const engine::Camera* camera = engine::Camera::main();
     if (!camera) return false;
     // The trader is loaded the first time its window opens, and kept: found then, once.
     if (!tileTrader_) tileTrader_ = engine::Ref<MapTileTrader>(engine::FindObjectOfType<MapTileTrader>());
     TrackTileDrawerSlot* slot = connections.empty() ? drawer.GetSlotWithNumerousMatchingTile(tileValue)
                                                     : drawer.FindSimilarSlot(tileValue, connections);
-    const engine::Transform* take = slot ? slot->attachPoint.Get() : nullptr;
+    const engine::Transform* take = StackPoint(slot);
     const engine::Transform* give = nullptr;
     if (const MapTileTrader* trader = tileTrader_.Get())
         for (const engine::Ref<MapTileTradeSlot>& s : trader->tradeInSlots)
@@ -50,10 +49,9 @@ bool TutorialStepComponentHandyHintTradeTile::DragPoints(TrackTileDrawer& drawer
                 if (!give) give = &open->transform();
                 break;
             }
-    // Without a stack or an empty slot that end is the screen's corner, `viewportDepth` from the camera.
-    const engine::Vector3 corner = camera->ViewportToWorldPoint(engine::Vector3(0.0f, 0.0f, viewportDepth));
-    from = take ? take->position() : corner;
-    to = give ? give->position() : corner;
+    // Without a stack or an empty slot that end is the screen's corner.
+    from = take ? ScreenPointOf(*take) : engine::Vector2(0.0f);
+    to = give ? ScreenPointOf(*give) : engine::Vector2(0.0f);
     return true;
 }
 

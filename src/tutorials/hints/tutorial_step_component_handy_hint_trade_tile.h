@@ -4,7 +4,7 @@
 // fullest stack of `tileValue`) into the trader's first empty trade-in slot; with no empty slot it drags
 // toward the screen's corner.
 // Authored ("type": "TutorialStepComponentHandyHintTradeTile"): tileValue ("Wood"), connections (["NS",
-// ...]), viewportDepth (10), and the fields of TileDragHintStep.
+// ...]), and the fields of TileDragHintStep.
 #include <vector>
 
 #include "engine/object/ref.h"
@@ -20,12 +20,11 @@ class TutorialStepComponentHandyHintTradeTile : public TileDragHintStep {
   public:
     TileValue tileValue = TileValue::Wood;
     std::vector<SquareGridConnection> connections;
-    float viewportDepth = 10.0f;
 
     void Read(const engine::FieldReader& r) override;
 
   protected:
-    bool DragPoints(TrackTileDrawer& drawer, engine::Vector3& from, engine::Vector3& to) override;
+    bool DragPoints(TrackTileDrawer& drawer, engine::Vector2& from, engine::Vector2& to) override;
 
   private:
     engine::Ref<MapTileTrader> tileTrader_;
