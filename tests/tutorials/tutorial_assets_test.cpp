@@ -11,6 +11,8 @@
 #include "tutorial_test_support.h"
 #include "tutorials/completion/tutorial_completion_criteria_deliver_x_trains.h"
 #include "tutorials/completion/tutorial_round_actions.h"
+#include "tutorials/hints/tutorial_step_component_handy_hint_place_tile.h"
+#include "tutorials/hints/tutorial_step_component_handy_hint_trade_tile.h"
 
 namespace {
 
@@ -72,6 +74,12 @@ TEST(TutorialAssets, AMalformedTutorialIsRefusedNamingTheField) {
         {R"({"type": "TutorialData", "runOnlyOnPlatforms": ["WINDOWS"]})", "runOnlyOnPlatforms[0]"},
         {R"({"type": "TutorialData", "sequences": [{"steps": [{"flagData": {"flagSetOrder": "LATER"}}]}]})",
          "sequences[0].steps[0].flagData.flagSetOrder"},
+        {R"({"type": "TutorialData", "sequences": [{"steps": [{"stepComponents": [
+            {"type": "TutorialStepComponentHandyHintTradeTile", "connections": ["NS", "NX"]}]}]}]})",
+         "sequences[0].steps[0].stepComponents[0].connections"},
+        {R"({"type": "TutorialData", "sequences": [{"steps": [{"stepComponents": [
+            {"type": "TutorialStepComponentHandyHintPlaceTile", "tileToPlace": "no_such_shape"}]}]}]})",
+         "sequences[0].steps[0].stepComponents[0].tileToPlace"},
     };
     for (const Malformed& c : cases) {
         SCOPED_TRACE(c.json);
@@ -83,6 +91,33 @@ TEST(TutorialAssets, AMalformedTutorialIsRefusedNamingTheField) {
             EXPECT_EQ(e.field(), c.field) << e.what();
         }
     }
+}
+
+TEST(TutorialAssets, TheTileDragHintsReadTheirAuthoredFields) {
+    const std::shared_ptr<TutorialData> tutorial = Parse(R"({"type": "TutorialData", "sequences": [{"steps": [
+        {"stepComponents": [
+            {"type": "TutorialStepComponentHandyHintPlaceTile", "tileToPlace": "curve_ne", "tileValue": "Iron",
+             "coordToPlaceTile": {"c": 28, "r": 31}, "firstDelay": 1.5, "handOffset": [4, -2, 0]},
+            {"type": "TutorialStepComponentHandyHintTradeTile", "connections": ["NS", "EW"], "repeatDelay": 4}]}]}]})");
+    ASSERT_NE(tutorial, nullptr);
+    const auto& components = tutorial->sequences.at(0).steps.at(0).stepComponents;
+    ASSERT_EQ(components.size(), 2u);
+    const auto place = std::dynamic_pointer_cast<sy::TutorialStepComponentHandyHintPlaceTile>(components[0]);
+    ASSERT_NE(place, nullptr);
+    ASSERT_NE(place->tileToPlace, nullptr);
+    EXPECT_EQ(sy::SquareGridConnection::GetCompressedStringFromList(place->tileToPlace->GetConnections()),
+              "NE");
+    EXPECT_EQ(place->tileValue, sy::TileValue::Iron);
+    EXPECT_EQ(place->coordToPlaceTile, (sy::MapCoord{28, 31}));
+    EXPECT_FLOAT_EQ(place->firstDelay, 1.5f);
+    EXPECT_EQ(place->handOffset, engine::Vector3(4.0f, -2.0f, 0.0f));
+    const auto trade = std::dynamic_pointer_cast<sy::TutorialStepComponentHandyHintTradeTile>(components[1]);
+    ASSERT_NE(trade, nullptr);
+    EXPECT_EQ(trade->tileValue, sy::TileValue::Wood);
+    ASSERT_EQ(trade->connections.size(), 2u);
+    EXPECT_EQ(sy::SquareGridConnection::GetCompressedStringFromList(trade->connections), "NSEW");
+    EXPECT_FLOAT_EQ(trade->repeatDelay, 4.0f);
+    EXPECT_FLOAT_EQ(trade->firstDelay, 3.0f);
 }
 
 class RoundActionsTest : public tutorial_test::TutorialTest {};
