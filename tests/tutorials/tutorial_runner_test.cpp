@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "tutorial_test_support.h"
-#include "tutorials/queue/tutorial_queue.h"
 #include "tutorials/runner/tutorial_runner.h"
 #include "tutorials/steps/tutorial_step_component_clean_up_crashed_cargo.h"
 #include "tutorials/steps/tutorial_step_component_lollipop_pulse.h"
@@ -150,28 +149,6 @@ TEST_F(TutorialRunnerTest, AClickStepEndsOnlyOnATapAfterItsMinimum) {
     EXPECT_TRUE(runner.IsTutorialFinished());
     EXPECT_EQ(finishes, 1);
     EXPECT_TRUE(t->HasTutorialBeenCompleted()) << "ran to its end";
-    EXPECT_EQ(events.activeTutorial, nullptr);
-}
-
-TEST_F(TutorialRunnerTest, ATutorialQueuedWhileOneRunsWaitsUntilItEnds) {
-    auto first = Make({{ClickStep(0.0f, 1.0f)}});
-    runner.RunTutorial(first, host);
-    sy::TutorialQueue::QueueTutorial(tutorial_test::MakeTutorial("Tute_Second"));
-    EXPECT_FALSE(sy::TutorialQueue::CanShowQueuedTutorial()) << "held back while the first runs";
-    Frames(0.5f);
-    runner.OnPointerClick();
-    ASSERT_TRUE(runner.IsTutorialFinished());
-    EXPECT_TRUE(sy::TutorialQueue::CanShowQueuedTutorial()) << "the first has ended";
-
-    // A runner that goes with its scene mid-tutorial leaves nothing running behind it.
-    sy::TutorialQueue::QueueTutorial(tutorial_test::MakeTutorial("Tute_Third"));
-    {
-        sy::TutorialRunner leaving;
-        leaving.context.events = &events;
-        leaving.RunTutorial(Make({{ClickStep(0.0f, 1.0f)}}), host);
-        EXPECT_FALSE(sy::TutorialQueue::CanShowQueuedTutorial());
-    }
-    EXPECT_TRUE(sy::TutorialQueue::CanShowQueuedTutorial());
     EXPECT_EQ(events.activeTutorial, nullptr);
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/device/device_utils.h"
-#include "core/routines/coroutine_runner.h"
 #include "engine/time/time.h"
 
 namespace sy {
@@ -56,20 +55,9 @@ bool TutorialQueue::QueueDelayedTutorial(const std::shared_ptr<TutorialData>& tu
 }
 
 bool TutorialQueue::CanShowQueuedTutorial() {
-    if (running_) return false;
     if (worldMap_ && worldMap_->IsEditModeOn()) return true;
     return queued_ && engine::Time::time() >= queued_->minimumTime && queued_->tutorialData &&
            !queued_->tutorialData->PreventExitingEditMode();
-}
-
-void TutorialQueue::TutorialEnded(const TutorialData& tutorial) {
-    if (running_ != &tutorial) return;
-    running_ = nullptr;
-    // Next frame: the host that played the ended tutorial closes first.
-    if (queued_)
-        CoroutineRunner::CallbackThisFrame([] {
-            if (queued_ && !running_) BumpQueue();
-        });
 }
 
 void TutorialQueue::ReleaseCamera() {

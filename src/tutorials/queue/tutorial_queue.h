@@ -52,14 +52,8 @@ class TutorialQueue {
     static void QueueTutorial(const std::shared_ptr<TutorialData>& tutorial);
     /// Queues the tutorial to be shown no sooner than `delay` seconds from the start of this frame.
     static bool QueueDelayedTutorial(const std::shared_ptr<TutorialData>& tutorial, float delay);
-    /// No tutorial is running, and a tutorial waits, its time has come and it does not need edit mode (or
-    /// edit mode is on).
+    /// A tutorial waits, its time has come and it does not need edit mode; or edit mode is on.
     static bool CanShowQueuedTutorial();
-    /// A runner has started `tutorial` / has ended it (finished, or abandoned with its runner). While one
-    /// runs, a tutorial queued meanwhile waits; when it ends, the hosts are told to look at the slot again.
-    static void TutorialStarted(const TutorialData& tutorial) { running_ = &tutorial; }
-    static void TutorialEnded(const TutorialData& tutorial);
-    static bool IsTutorialRunning() { return running_ != nullptr; }
     /// Releases the camera block, empties the slot and hands out what waited (null when nothing).
     static std::shared_ptr<TutorialData> PopTutorial();
     /// Raises OnTutorialAddedToQueue again, so that the hosts look at the slot again.
@@ -77,8 +71,6 @@ class TutorialQueue {
 
     static inline std::optional<QueuedTutorialData> queued_;
     static inline ITutorialQueueWorldMap* worldMap_ = nullptr;
-    /// Compared only, never read: the tutorial a runner plays.
-    static inline const TutorialData* running_ = nullptr;
 };
 
 }  // namespace sy

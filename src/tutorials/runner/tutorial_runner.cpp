@@ -15,7 +15,6 @@
 #include "round/assembly/round_context.h"
 #include "round/scoring/level_stats.h"
 #include "trains/trains_round.h"
-#include "tutorials/queue/tutorial_queue.h"
 #include "tutorials/windows/tutorial_character_animator.h"
 #include "tutorials/windows/tutorial_impatient_hand.h"
 #include "tutorials/windows/tutorial_speech_bubble.h"
@@ -89,12 +88,6 @@ TutorialRunner::TutorialRunner() {
 
 TutorialRunner::~TutorialRunner() {
     StopStepListeners();
-    // A tutorial left unfinished with its host (its scene unloaded) no longer runs: the queue shows the
-    // next one, and the game no longer takes it for the tutorial in play.
-    if (tutorialData_ && IsTutorialRunning()) {
-        TutorialQueue::TutorialEnded(*tutorialData_);
-        if (events() && events()->activeTutorial == tutorialData_) events()->activeTutorial.reset();
-    }
     if (trainCounter_) trainCounter_->Dispose();
 }
 
@@ -176,7 +169,6 @@ void TutorialRunner::RunTutorial(std::shared_ptr<TutorialData> data, ITutorialHo
     }
     // A tutorial abandoned for this one stops listening; its components are not ended.
     StopStepListeners();
-    if (tutorialData_ && IsTutorialRunning()) TutorialQueue::TutorialEnded(*tutorialData_);
     trainCounter_.reset();
     tutorialData_ = std::move(data);
     if (events()) events()->activeTutorial = tutorialData_;
@@ -184,7 +176,6 @@ void TutorialRunner::RunTutorial(std::shared_ptr<TutorialData> data, ITutorialHo
     stepIndex_ = 0;
     window_ = &window;
     if (tutorialData_->preventExitingEditMode) window_->BlockExitingEditMode(true);
-    TutorialQueue::TutorialStarted(*tutorialData_);
     if (events()) events()->OnTutorialStarted.Invoke(*tutorialData_);
     StartNewSequence();
 }
@@ -225,7 +216,6 @@ void TutorialRunner::StartNewSequence() {
         events()->OnTutorialFinished.Invoke(*tutorial);
         if (events()->activeTutorial == tutorial) events()->activeTutorial.reset();
     }
-    TutorialQueue::TutorialEnded(*tutorial);
 }
 
 void TutorialRunner::ChooseCharacter(const std::string& character) {

@@ -95,8 +95,6 @@ void TutorialWindowInGame::HandlePreGameEnter() {
 }
 
 void TutorialWindowInGame::HandleTutorialQueued() {
-    // One tutorial at a time: the queued one waits for the running one to end (the queue tells again).
-    if (TutorialQueue::IsTutorialRunning()) return;
     tutorialRunner.LoadTutorialAssets();
     std::shared_ptr<TutorialData> tutorial = TutorialQueue::PopTutorial();
     if (!tutorial) return;
