@@ -10,8 +10,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <ostream>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/render/assets/image.h"
 #include "support/engine_fixture.h"
@@ -148,9 +151,17 @@ TEST_P(SecondRoundTutorialPicture, TheHandShowsOverTheRound) {
     std::filesystem::create_directories(png.parent_path());
     std::filesystem::remove(png);
     testing_support::TempDir save;
+    // Mons's second level with the tutorial played in it (no shipped level plays it yet).
+    nlohmann::json level;
+    {
+        std::ifstream in(SWITCHYARD_SOURCE_DIR "/data/round/level_data/mons_2.json");
+        level = nlohmann::json::parse(in);
+    }
+    level["playTutorialDataPerPlay"] = {"tutorials/Tute_MonsIntro2_HoldTrain"};
+    const std::filesystem::path levelFile = save.Write("mons_2_tutorial.json", level.dump());
     const PictureRun run = RunTutorialGameOffscreen(
-        "--level " SWITCHYARD_SOURCE_DIR
-        "/data/round/level_data/mons_2.json --playback " SWITCHYARD_SOURCE_DIR
+        "--level " + levelFile.string() +
+        " --playback " SWITCHYARD_SOURCE_DIR
         "/tests/tutorials/fixtures/first_round_welcome_tap.json --seed 1 --seconds " +
         std::string(c.seconds) + " --save-dir " + save.path().string() + " --screenshot " + png.string());
     if (run.headless) GTEST_SKIP() << "no GL context on this machine";

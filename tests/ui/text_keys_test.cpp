@@ -61,7 +61,7 @@ const std::set<std::string>& NotTexts() {
 
 // A literal used as a sound's name: played directly, or held by a sound constant or field.
 bool IsSoundName(const std::string& line, std::size_t literalAt) {
-    static const std::regex soundBefore(R"((Play\(|_SOUND\s*=\s*|Alert\s*=\s*)$)");
+    static const std::regex soundBefore(R"((Play\(|_SOUND\s*=\s*|Alert\s*=\s*|[a-z]sound\s*=\s*)$)");
     return std::regex_search(line.substr(0, literalAt), soundBefore);
 }
 
@@ -131,7 +131,7 @@ void ScanJson(const nlohmann::json& value, const std::string& field, const std::
     } else if (value.is_string()) {
         const std::string text = value.get<std::string>();
         if (text.empty()) return;
-        if (MayHoldKey(text) && !SoundGroups().count(text) &&
+        if (MayHoldKey(text) && !SoundGroups().count(text) && !NotTexts().count(text) &&
             std::regex_match("\"" + text + "\"", KeyLiteral()))
             keys.ui.emplace(text, where + ": " + field);
         if (CargoFields().count(field)) keys.nouns.emplace(text, where + ": " + field);
