@@ -5,6 +5,7 @@
 
 #include "engine/assets/prefab.h"
 #include "engine/assets/resources.h"
+#include "engine/math/random.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/tween/tween.h"
@@ -75,6 +76,19 @@ TEST_F(AnimatorTest, MonsLampLightsPopUpWhenSwitchedOn) {
     for (int i = 0; i < 10; ++i)
         eng().Frame(0.05);
     EXPECT_NEAR(light->localScale.x, 1.0f, 1e-4f);
+}
+
+TEST_F(AnimatorTest, ABounceLeavesTheRoundsRandomSourceAlone) {
+    engine::Random::InitState(7);
+    const engine::RandomState before = engine::Random::GetState();
+    engine::GameObject& go = engine::GameObject::Create("Buoy");
+    sy::SimpleBounceTween settings;
+    settings.durationRange = sy::FloatRange(0.5f, 1.5f);
+    settings.jumpHeightRange = sy::FloatRange(1.0f, 2.0f);
+    auto& bounce = settings.InitialiseBounce(go);
+    bounce.Bounce(false);
+    bounce.Bounce(true);
+    EXPECT_EQ(engine::Random::GetState(), before);
 }
 
 TEST_F(AnimatorTest, ABounceIgnoresASecondStartUnlessToldToRestart) {
