@@ -3,8 +3,9 @@
 // tracks button over the tutorial and taps on the bubble do not pass it; pressing the button opens the
 // edit mode and completes the tutorial, and a tile dragged beside Mons stays. The picture of the last step
 // is kept as artefacts/mapscreens/first_tile_tutorial.png. The first trade's "Tap the trader…" step, with
-// the trader's button over the tutorial, is kept as artefacts/mapscreens/first_trade_tutorial.png. Skipped,
-// with the reason, where no OpenGL 3.3 context exists.
+// the trader's button over the tutorial, is kept as artefacts/mapscreens/first_trade_tutorial.png; the
+// trader it opens, as first_trade_drawer.png, has no city's name drawn over its drawer. Skipped, with the
+// reason, where no OpenGL 3.3 context exists.
 #include <gtest/gtest.h>
 
 #include "edit_mode_fixture.h"
@@ -12,6 +13,7 @@
 #include "engine/object/world.h"
 #include "engine/render/assets/image.h"
 #include "engine/ui/core/canvas.h"
+#include "engine/ui/core/rect_transform.h"
 #include "support/offscreen_gl.h"
 #include "tiles/drawer/track_tile_drawer.h"
 #include "tiles/drawer/track_tile_drawer_slot.h"
@@ -23,6 +25,7 @@
 #include "tutorials/links/tutorials_round_link.h"
 #include "tutorials/queue/tutorial_queue.h"
 #include "tutorials/windows/tutorial_window.h"
+#include "worldmap/drawing/map_location_base.h"
 #include "worldmap/map_cell.h"
 #include "worldmap/world_map.h"
 
@@ -122,6 +125,25 @@ TEST_F(FirstTileTutorialPictureTest, TheFirstTradeShowsTheTraderButtonOverItsWai
     ASSERT_NE(screen, nullptr);
     ASSERT_NE(screen->tradeButton(), nullptr);
     EXPECT_TRUE(screen->tradeButton()->gameObject().activeInHierarchy()) << "the trader's button shows";
+    // The trader opened, its drawer docked over the map has no city's name drawn over it.
+    const auto button = engine::ui::RectTransform::Of(screen->tradeButton()->gameObject()).GetWorldCorners();
+    Tap({(button[0].x + button[2].x) * 0.5f, (button[0].y + button[2].y) * 0.5f});
+    Step(24);
+    engine::ui::Canvas::ForceUpdateCanvases();
+    DrawScene(testing_support::ArtefactPath("mapscreens", "first_trade_drawer"));
+    const sy::TrackTileDrawer* drawer = engine::FindObjectOfType<sy::TrackTileDrawer>(true);
+    ASSERT_NE(drawer, nullptr);
+    ASSERT_TRUE(drawer->gameObject().activeInHierarchy()) << "the drawer shows with the trader";
+    const auto& strip = engine::ui::RectTransform::Of(drawer->gameObject());
+    const engine::Camera* camera = engine::Camera::main();
+    for (const sy::MapLocationBase* base : engine::FindObjectsOfType<sy::MapLocationBase>()) {
+        const engine::GameObject* label = base->label();
+        if (!label || !label->activeInHierarchy()) continue;
+        const engine::Vector2 at =
+            engine::ui::RectTransformUtility::WorldToScreenPoint(camera, label->transform().position());
+        EXPECT_FALSE(engine::ui::RectTransformUtility::RectangleContainsScreenPoint(strip, at, camera))
+            << base->labelText() << " is drawn over the drawer";
+    }
 }
 
 }  // namespace

@@ -5,11 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/prefab.h"
+#include "engine/assets/resources.h"
+#include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/object/world.h"
+#include "presentation/animators/rock_rotate_back_and_forth.h"
 #include "presentation/reactors/bounce_on_game_event.h"
 #include "presentation/reactors/bounce_on_track_event.h"
+#include "presentation/reactors/bounces.h"
 #include "presentation/reactors/shake_on_game_action.h"
 #include "round/assembly/round_context.h"
 #include "round/level/game_timer.h"
@@ -170,6 +175,36 @@ TEST_F(EventActionTest, AShakeWithoutDelayMovesAtOnceAndEndsWhereItBegan) {
         eng().Frame(1.0f / 30.0f);
     EXPECT_FALSE(s.lastShake().IsAlive());
     EXPECT_EQ(go.transform().localPosition, engine::Vector3(5.0f, 0.0f, 0.0f));
+}
+
+TEST_F(EventActionTest, BrugesDressingSwingsBobsAndWaitsForItsEvents) {
+    Timer();
+    engine::Resources::SetRoot(SWITCHYARD_DATA_DIR);
+    engine::LogCapture log;
+    auto extras = engine::Resources::Load<engine::Prefab>("round/extras/bruges_3");
+    ASSERT_NE(extras, nullptr);
+    engine::GameObject& level = engine::Instantiate(*extras);
+    engine::Transform* board = level.transform().Find("Inn Sign/Board");
+    engine::Transform* buoy = level.transform().Find("Canal Buoy");
+    ASSERT_NE(board, nullptr);
+    ASSERT_NE(buoy, nullptr);
+    const engine::Vector3 buoyRest = buoy->localPosition;
+    for (int i = 0; i < 12; ++i)
+        eng().Frame(1.0f / 30.0f);
+    EXPECT_NE(board->localRotation, engine::IdentityQuaternion());
+    EXPECT_GT(buoy->localPosition.y, buoyRest.y);
+    auto* flag = level.GetComponentInChildren<sy::BounceOnGameEvent>();
+    ASSERT_NE(flag, nullptr);
+    EXPECT_FLOAT_EQ(flag->chanceOfBouncing, 0.7f);
+    auto* lantern = level.GetComponentInChildren<sy::BounceOnTrackEvent>();
+    ASSERT_NE(lantern, nullptr);
+    EXPECT_EQ(lantern->type, sy::BounceOnTrackEvent::TrackType::ANY);
+    ASSERT_NE(lantern->bouncer(), nullptr);
+    EXPECT_FALSE(lantern->bouncer()->IsRunning());
+    auto* crates = level.GetComponentInChildren<sy::ShakeOnGameAction>();
+    ASSERT_NE(crates, nullptr);
+    EXPECT_EQ(crates->notifyOnEvent, E::TrainCollision);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 
 }  // namespace

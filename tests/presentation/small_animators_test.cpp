@@ -3,6 +3,9 @@
 
 #include <cmath>
 
+#include "engine/assets/prefab.h"
+#include "engine/assets/resources.h"
+#include "engine/math/random.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/tween/tween.h"
@@ -55,6 +58,37 @@ TEST_F(AnimatorTest, APopStartsOverEachTimeItIsEnabled) {
     go.SetActive(false);
     go.SetActive(true);
     EXPECT_NEAR(go.transform().localScale.x, 0.0f, 1e-4f);
+}
+
+TEST_F(AnimatorTest, MonsLampLightsPopUpWhenSwitchedOn) {
+    engine::Resources::SetRoot(SWITCHYARD_DATA_DIR);
+    auto extras = engine::Resources::Load<engine::Prefab>("round/extras/mons_3");
+    ASSERT_NE(extras, nullptr);
+    engine::GameObject& level = engine::Instantiate(*extras);
+    engine::Transform* light = level.transform().Find("Lamp Canal East/Lamp Canal East Light");
+    ASSERT_NE(light, nullptr);
+    ASSERT_NE(light->gameObject().GetComponent<sy::PopOnEnabled>(), nullptr);
+    for (int i = 0; i < 40; ++i)  // the lamps' day switch has done its work
+        eng().Frame(0.05);
+    light->gameObject().SetActive(false);
+    light->gameObject().SetActive(true);
+    EXPECT_LT(light->localScale.x, 0.5f);
+    for (int i = 0; i < 10; ++i)
+        eng().Frame(0.05);
+    EXPECT_NEAR(light->localScale.x, 1.0f, 1e-4f);
+}
+
+TEST_F(AnimatorTest, ABounceLeavesTheRoundsRandomSourceAlone) {
+    engine::Random::InitState(7);
+    const engine::RandomState before = engine::Random::GetState();
+    engine::GameObject& go = engine::GameObject::Create("Buoy");
+    sy::SimpleBounceTween settings;
+    settings.durationRange = sy::FloatRange(0.5f, 1.5f);
+    settings.jumpHeightRange = sy::FloatRange(1.0f, 2.0f);
+    auto& bounce = settings.InitialiseBounce(go);
+    bounce.Bounce(false);
+    bounce.Bounce(true);
+    EXPECT_EQ(engine::Random::GetState(), before);
 }
 
 TEST_F(AnimatorTest, ABounceIgnoresASecondStartUnlessToldToRestart) {

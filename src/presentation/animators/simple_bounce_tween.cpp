@@ -49,8 +49,8 @@ void SimpleBounceTweenComponent::Bounce(bool restartBounce) {
         StopBouncing();
     }
     running_ = true;
-    duration_ = data_.durationRange.RandomValue();
-    jump_ = data_.up * data_.jumpHeightRange.RandomValue();
+    duration_ = random_.Range(data_.durationRange.from, data_.durationRange.to);
+    jump_ = data_.up * random_.Range(data_.jumpHeightRange.from, data_.jumpHeightRange.to);
     t_ = 0.0f;
 }
 

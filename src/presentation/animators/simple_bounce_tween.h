@@ -6,6 +6,7 @@
 
 #include "core/containers/ranges.h"
 #include "engine/math/animation_curve.h"
+#include "engine/math/random.h"
 #include "engine/math/types.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
@@ -60,6 +61,8 @@ class SimpleBounceTweenComponent : public engine::Behaviour {
     float duration_ = 0.0f;
     float t_ = 0.0f;
     bool running_ = false;
+    // Bounces draw from their own source, so a bouncing prop never changes how a seeded round plays.
+    engine::Xorshift128 random_{1};
 };
 
 }  // namespace sy

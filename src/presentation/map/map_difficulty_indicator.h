@@ -20,11 +20,11 @@ class MapDifficultyIndicator : public StarRowDifficulty {
     static MapDifficultyIndicator& AddTo(MapStarIndicators& row);
 
     engine::Ref<MapStarIndicators> starIndicators;
-    GoTweenDataScale scaleInData{0.0f, 0.25f, engine::EaseType::BackOut, engine::Vector3(0.6f)};
+    GoTweenDataScale scaleInData{0.0f, 0.25f, engine::EaseType::BackOut, engine::Vector3(1.0f)};
     GoTweenDataScale scaleOutData{0.0f, 0.15f, engine::EaseType::QuadIn, engine::Vector3(0.0f)};
-    /// From the chosen star's container to the bubble, in the row's parent's space: under the star, clear of
-    /// the name above the row.
-    engine::Vector3 offsetFromStar{0.0f, -0.8f, -0.05f};
+    /// From the chosen star's container to the bubble, in the row's parent's space: over the chosen (and
+    /// grown) star, where neither the row nor the name under it covers the words.
+    engine::Vector3 offsetFromStar{0.0f, 1.8f, -0.05f};
     int minimumStarsToShow = 1;
     static constexpr int NO_LEVEL = 65535;
 

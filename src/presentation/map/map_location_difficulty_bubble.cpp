@@ -29,7 +29,7 @@ MapLocationDifficultyBubble& MapLocationDifficultyBubble::Create(engine::Transfo
     label.layer = go.layer;
     label.transform().localPosition = engine::Vector3(0.0f, 0.0f, -0.02f);
     auto& text = label.AddComponent<engine::TextMesh>();
-    text.layout.characterSize = 0.55f;
+    text.layout.characterSize = 1.1f;  // about 13 pixels tall over a focused city at 1280 x 720
     text.layout.color = engine::Color::White();
     text.renderQueue = 3110;  // over the pill and the stars
     bubble.textMesh = text;

@@ -33,7 +33,7 @@ void BounceOnGameEvent::OnQualityKnown() {
 void BounceOnGameEvent::OnEvent() {
     if (TrainsRound::IsEffectSwitchedOff(*this, GameEffects::BounceTweens))
         return;  // removal is at the frame's end
-    if (engine::Random::value() < chanceOfBouncing) {
+    if (random_.Value() < chanceOfBouncing) {
         if (SimpleBounceTweenComponent* b = bouncer_.Get()) b->Bounce(true);
     }
 }

@@ -3,6 +3,7 @@
 // device whose effect settings switch bounces off it removes itself once those settings are known.
 #include <optional>
 
+#include "engine/math/random.h"
 #include "engine/object/ref.h"
 #include "presentation/animators/simple_bounce_tween.h"
 #include "presentation/reactors/do_action_on_event.h"
@@ -32,6 +33,8 @@ class BounceOnGameEvent : public DoActionOnEvent {
 
     engine::Ref<SimpleBounceTweenComponent> bouncer_;
     engine::Subscription quality_;
+    // Its own source, so the chance of a bounce never changes how a seeded round plays.
+    engine::Xorshift128 random_{1};
 };
 
 }  // namespace sy

@@ -12,8 +12,9 @@ SY_REGISTER_COMPONENT(BounceOnTrackEvent);
 
 void BounceOnTrackEvent::Read(const engine::FieldReader& r) {
     notifyOnEvent = static_cast<EventName>(r.Get<int>("notifyOnEvent", static_cast<int>(notifyOnEvent)));
-    const int t = r.Get<int>("type", static_cast<int>(type));
-    if (t < 0 || t > 2) r.Fail("type", "must be 0 (ANY), 1 (THIS_TRACK) or 2 (NOT_THIS_TRACK)");
+    // "type" names the component in a template, so the track type is authored as "trackType".
+    const int t = r.Get<int>("trackType", static_cast<int>(type));
+    if (t < 0 || t > 2) r.Fail("trackType", "must be 0 (ANY), 1 (THIS_TRACK) or 2 (NOT_THIS_TRACK)");
     type = static_cast<TrackType>(t);
     if (r.Has("bounceData")) bounceData.Read(r.Child("bounceData"));
 }

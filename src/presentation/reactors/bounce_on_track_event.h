@@ -19,7 +19,7 @@ class BounceOnTrackEvent : public DoActionOnTrackEvent {
     TrackType type = TrackType::ANY;
     SimpleBounceTween bounceData;
 
-    /// Authored: "notifyOnEvent" (number), "type", "bounceData"; the track is set by the scene.
+    /// Authored: "notifyOnEvent" (number), "trackType", "bounceData"; the track is set by the scene.
     void Read(const engine::FieldReader& r);
     SimpleBounceTweenComponent* bouncer() const { return bouncer_.Get(); }
     /// Whether an event on `other` concerns this reactor.

@@ -27,6 +27,7 @@
 #include "ui/input/mixed_physics_raycaster.h"
 #include "ui/layout/zintu_scroll_rect.h"
 #include "ui/tweens/ui_show_hide_tween.h"
+#include "worldmap/drawing/map_location_base.h"
 #include "worldmap/highlights/hex_cell_highlight_look.h"
 #include "worldmap/highlights/hex_cell_highlights.h"
 #include "worldmap/world_map.h"
@@ -230,6 +231,8 @@ void TileDrawerScreen::MakeDrawer() {
     canvasObject.AddComponent<ui::GraphicRaycaster>();
 
     drawer_ = &MakeStrip(canvasObject, camera_.Get());
+    // The map's names are drawn after this canvas; those the strip covers hide rather than lie on it.
+    MapLocationBase::SetLabelCover(&ui::RectTransform::Of(drawer_->gameObject()));
     // The deal of the day stands in the top left corner, clear of the strip and of the way tiles are
     // lifted out of it, and shows only while the strip does. It is not the strip's child: pointing at it
     // must not count as pointing at the drawer.

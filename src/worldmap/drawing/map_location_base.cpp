@@ -11,6 +11,7 @@
 #include "engine/render/view/camera.h"
 #include "engine/text/text_mesh.h"
 #include "engine/time/time.h"
+#include "engine/ui/core/rect_transform.h"
 #include "playerdata/player_progression.h"
 #include "playerdata/records/progress_records.h"
 #include "worldmap/city_location.h"
@@ -124,6 +125,7 @@ void MapLocationBase::Build(MapTileLocation& location) {
     text.renderQueue = 3100;
     text_ = text;
     const float hh = PlateHalfHeight(text);
+    plateHalfHeight_ = hh;
     engine::GameObject& plate =
         MeshChild("Plate", PlateMesh(text, colour), LocationColours::HighlightMaterial(), label.transform());
     // A name floating over the town throws no shadow on it.
@@ -252,9 +254,33 @@ void MapLocationBase::SetVisible(bool visible) {
 void MapLocationBase::ApplyLabelVisibility() {
     // A city not yet discovered may peep out of its hole in the clouds, but its name stays unknown.
     const MapTileLocation* location = location_.Get();
-    const bool shown = fogVisible_ && !labelHidden && !editing_ && !(location && location->IsHidden());
+    const bool shown =
+        fogVisible_ && !labelHidden && !editing_ && !covered_ && !(location && location->IsHidden());
     if (engine::GameObject* label = label_.Get(); label && label->activeSelf() != shown)
         label->SetActive(shown);
+}
+
+namespace {
+engine::Ref<engine::ui::RectTransform>& LabelCover() {
+    static engine::Ref<engine::ui::RectTransform> cover;
+    return cover;
+}
+}  // namespace
+
+void MapLocationBase::SetLabelCover(engine::ui::RectTransform* cover) {
+    LabelCover() = cover;
+}
+
+bool MapLocationBase::UnderLabelCover() const {
+    const engine::ui::RectTransform* cover = LabelCover().Get();
+    const engine::GameObject* label = label_.Get();
+    const engine::Camera* cam = engine::Camera::main();
+    if (!cover || !label || !cam || !cover->gameObject().activeInHierarchy()) return false;
+    // The plate's lower edge: the name hides as soon as any of its plate would lie on the cover.
+    const engine::Transform& t = label->transform();
+    const Vector3 bottom = t.position() - cam->transform().up() * (plateHalfHeight_ * t.lossyScale().y);
+    const engine::Vector2 screen = engine::ui::RectTransformUtility::WorldToScreenPoint(cam, bottom);
+    return engine::ui::RectTransformUtility::RectangleContainsScreenPoint(*cover, screen, cam);
 }
 
 engine::Event<bool>& MapLocationBase::OnMapEditModeChanged() {
@@ -328,6 +354,7 @@ void MapLocationBase::LateUpdate() {
             label->transform().SetRotation(cam->transform().rotation());
     }
     ApplyBaseState(engine::Time::deltaTime());
+    covered_ = UnderLabelCover();
     ApplyLabelVisibility();  // a discovery needs no fog update to name the city
 }
 

@@ -20,6 +20,9 @@
 namespace engine {
 class Mesh;
 class TextMesh;
+namespace ui {
+class RectTransform;
+}
 }  // namespace engine
 
 namespace sy {
@@ -86,6 +89,10 @@ class MapLocationBase : public engine::Behaviour {
     /// The map's edit mode opened (true) or closed (false): the labels hide while it is open. The edit
     /// mode raises it; every base listens from its Build.
     static engine::Event<bool>& OnMapEditModeChanged();
+    /// The screen rectangle names are not drawn over (the tile drawer's strip, which the map's names would
+    /// otherwise draw on): a name whose plate reaches into it hides. None when null.
+    static void SetLabelCover(engine::ui::RectTransform* cover);
+    bool labelCovered() const { return covered_; }
     bool labelsHiddenForEditMode() const { return editing_; }
     /// The tint the town shows now (it eases toward its state's tint).
     engine::Color townTint() const { return tint_; }
@@ -104,6 +111,7 @@ class MapLocationBase : public engine::Behaviour {
     /// discovered never shows its label.
     void SetVisible(bool visible);
     void ApplyLabelVisibility();
+    bool UnderLabelCover() const;
     void ApplyBaseState(float dt);
 
     engine::Ref<MapTileLocation> location_;
@@ -123,6 +131,8 @@ class MapLocationBase : public engine::Behaviour {
     bool focused_ = false;
     bool lookApplied_ = false;
     bool editing_ = false;
+    bool covered_ = false;
+    float plateHalfHeight_ = 0.0f;
     engine::Color tint_{0.72f, 0.72f, 0.72f, 1.0f};
     float pulseTime_ = 0.0f;
     engine::Subscription editModeChanged_;

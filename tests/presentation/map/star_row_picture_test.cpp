@@ -61,10 +61,10 @@ TEST_F(StarRowPictureTest, AFocusedCityWithItsOpenStarsRewardsAndDifficultyBubbl
         eng().Frame(0.01);  // open, before the first reward is handed out
 
     engine::Camera* cam = engine::Camera::main();
-    const engine::Vector3 target = base->transform().position() + engine::Vector3(0.0f, 3.2f, 0.0f);
+    const engine::Vector3 target = base->transform().position() + engine::Vector3(0.0f, 4.4f, 0.0f);
     const engine::Quaternion q = engine::Euler(40.0f, 0.0f, 0.0f);
     cam->transform().SetRotation(q);
-    cam->transform().SetPosition(target + q * engine::Vector3(0.0f, 0.0f, -13.0f));
+    cam->transform().SetPosition(target + q * engine::Vector3(0.0f, 0.0f, -15.0f));
     const engine::Image picture = Draw("city_focused_stars");
     ASSERT_GT(picture.width, 0);
     ASSERT_NE(indicator.bubble(), nullptr);

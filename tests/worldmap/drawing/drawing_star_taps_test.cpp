@@ -1,14 +1,17 @@
 // Tapping a city's stars chooses the difficulty of its next round: the level tapped, 3 for a tap on 2
 // when that is open and not yet chosen, and nothing below the current objective's minimum; the stars
 // take taps only while their city is focused. The city's label reads the name its scene's location looks
-// give.
+// give, and hides while the screen's label cover lies over its plate.
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "drawing_fixture.h"
 #include "engine/physics/box_collider.h"
+#include "engine/render/view/camera.h"
 #include "engine/settings/settings.h"
+#include "engine/ui/core/canvas.h"
+#include "engine/ui/core/rect_transform.h"
 #include "engine/ui/events/pointer_event_data.h"
 #include "playerdata/player_progression.h"
 #include "playerdata/records/progress_records.h"
@@ -47,6 +50,7 @@ class StarTapTest : public MapDrawingTest {
     }
     void TearDown() override {
         sy::MapLocationBase::MinimumAllowedLevel() = {};
+        sy::MapLocationBase::SetLabelCover(nullptr);
         MapDrawingTest::TearDown();
     }
     /// Taps the star of that level through its touch component.
@@ -101,6 +105,47 @@ TEST_F(StarTapTest, AStarBelowTheObjectivesMinimumIsRefusedWithThatMinimum) {
     Tap(1);
     EXPECT_EQ(blockedAt, 2);
     EXPECT_EQ(city->SelectedCityLevel(), 3);  // unchanged
+}
+
+TEST_F(StarTapTest, TheLabelHidesWhileTheCoverLiesOverItsPlate) {
+    engine::Camera* camera = engine::Camera::main();
+    if (!camera) {
+        engine::GameObject& go = engine::GameObject::Create("Main Camera");
+        go.tag = "MainCamera";
+        camera = &go.AddComponent<engine::Camera>();
+    }
+    ASSERT_NE(base->label(), nullptr);
+    // The label in the middle of the view, looked at from above as on the map.
+    const engine::Quaternion q = engine::Euler(55.0f, 0.0f, 0.0f);
+    camera->transform().SetRotation(q);
+    camera->transform().SetPosition(base->label()->transform().position() +
+                                    q * engine::Vector3(0.0f, 0.0f, -40.0f));
+    engine::GameObject& canvasObject = engine::GameObject::Create("Canvas");
+    auto& canvas = canvasObject.AddComponent<engine::ui::Canvas>();
+    canvas.renderMode = engine::ui::RenderMode::ScreenSpaceCamera;
+    canvas.worldCamera = camera;
+    canvas.planeDistance = 5.0f;
+    engine::GameObject& strip = engine::GameObject::Create("Strip", &canvasObject.transform());
+    auto& rect = engine::ui::RectTransform::Of(strip);
+    rect.SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+    rect.SetPivot({0.5f, 0.0f});
+    sy::MapLocationBase::SetLabelCover(&rect);
+    // A strip along the bottom leaves the name be; grown to the middle of the screen, it covers the plate's
+    // lower edge and the name hides; gone, the name is back.
+    const std::pair<float, bool> cases[] = {
+        {HEIGHT * 0.3f, true}, {HEIGHT * 0.5f, false}, {HEIGHT * 0.3f, true}};
+    for (const auto& [height, shown] : cases) {
+        rect.SetSizeDelta({0.0f, height});
+        engine::ui::Canvas::ForceUpdateCanvases();
+        eng().RunFrames(2);
+        EXPECT_EQ(base->label()->activeSelf(), shown) << "under a strip " << height << " px tall";
+        EXPECT_EQ(base->labelCovered(), !shown);
+    }
+    rect.SetSizeDelta({0.0f, HEIGHT * 0.5f});
+    engine::ui::Canvas::ForceUpdateCanvases();
+    strip.SetActive(false);
+    eng().RunFrames(2);
+    EXPECT_TRUE(base->label()->activeSelf()) << "a hidden strip covers nothing";
 }
 
 }  // namespace
