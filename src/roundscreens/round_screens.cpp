@@ -518,9 +518,6 @@ void RoundScreens::BuildPostGame(engine::Transform& root) {
     animation.randomStartOffset = {10.0f, 10.0f};
     animation.coinSize = 24.0f;
     animation.target = &icon.transform();
-    // The same cues as the map's coins: a chime as they set off, a tick as they land.
-    animation.startsound = "UI_Coin";
-    animation.stopsound = "UI_HUD_Tick";
     coinFlight = &animation;
 }
 

@@ -203,7 +203,7 @@ TEST(PostGameCargoTest, SharesRoundHalvesToEven) {
     EXPECT_EQ(sy::PostGameCargo::ShareOf(3, 1.2), 3) << "never more than the list";
 }
 
-// The count-up is heard as it opens (its opening sound and the start of the count) and as its coins fly.
+// The count-up is heard as it opens: its opening sound and the start of the count.
 class CountUpSoundTest : public RoundScreensTest {
   protected:
     void SetUp() override {
@@ -222,7 +222,7 @@ class CountUpSoundTest : public RoundScreensTest {
     sy::PlayerGameSettings stored;
 };
 
-TEST_F(CountUpSoundTest, TheCountUpIsHeardAsItOpensAndAsItsCoinsFly) {
+TEST_F(CountUpSoundTest, TheCountUpIsHeardAsItOpens) {
     ASSERT_NE(sy::SFXLibrary::Ensure(), nullptr);
     WithScreens();
     BeginInGame();
@@ -233,15 +233,6 @@ TEST_F(CountUpSoundTest, TheCountUpIsHeardAsItOpensAndAsItsCoinsFly) {
     ASSERT_NE(audio, nullptr);
     EXPECT_TRUE(audio->IsSoundGroupPlaying("UI_CargoCount"));
     EXPECT_TRUE(audio->IsSoundGroupPlaying("UI_CargoCount_Start"));
-    // The box's coin flies into the window's counter with its cues.
-    bool coinHeard = false, landingHeard = false;
-    for (int i = 0; i < 600 && gsm->CurrentState() == GameState::CargoCountScreen; ++i) {
-        Frame(1);
-        coinHeard = coinHeard || audio->IsSoundGroupPlaying("UI_Coin");
-        landingHeard = landingHeard || audio->IsSoundGroupPlaying("UI_HUD_Tick");
-    }
-    EXPECT_TRUE(coinHeard);
-    EXPECT_TRUE(landingHeard);
 }
 
 }  // namespace
