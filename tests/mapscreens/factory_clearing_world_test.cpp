@@ -1,8 +1,7 @@
 // Clearing a factory on the shipped World scene: the Coal Works, joined to Mons by mouse, fills its stack,
-// and a tap banks it: the coins fly from the stack into the XP bar, its amount rises over it, and once the
-// sequence has ended and the coins have landed nothing of the clearing is left waiting in the coin queue,
-// so the player's balance shows it all. The scene also places the factory's full-stack guard and the
-// remote-configured factory, which stays hidden.
+// and a tap banks it: the coins fly from the stack, its amount rises over it, and when the sequence ends
+// nothing of the clearing is left waiting in the coin queue, so the player's balance shows it all. The
+// scene also places the factory's full-stack guard and the remote-configured factory, which stays hidden.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -101,14 +100,10 @@ TEST_F(FactoryClearingWorldTest, AClearedStackFliesItsCoinsShowsItsAmountAndLeav
             .Any())
         << "nothing of the clearing waits in the queue";
     EXPECT_EQ(sy::economy::Currency::Coins().balance(), balanceBefore + value);
-    // The map's coins fly into the XP bar: the last of them may still be in the air as the sequence ends.
-    const auto inQueue = [] {
-        return sy::economy::CurrencyCollectionAnimation::GetCurrenciesInQueue(sy::economy::Currency::Coins())
-            .value;
-    };
-    EXPECT_LE(inQueue(), value);
-    RunUntil([&] { return inQueue() == 0; }, 2.0f);
-    EXPECT_EQ(inQueue(), 0) << "once they land the counters show the whole balance";
+    EXPECT_EQ(
+        sy::economy::CurrencyCollectionAnimation::GetCurrenciesInQueue(sy::economy::Currency::Coins()).value,
+        0)
+        << "the counters show the whole balance";
     RunUntil([] { return false; }, 2.0f);
     EXPECT_TRUE(engine::FindObjectsOfType<sy::StackValueText>().empty()) << "the amount fades away";
 }

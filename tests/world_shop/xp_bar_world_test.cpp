@@ -7,8 +7,6 @@
 
 #include "core/time/zintu_time.h"
 #include "core/time/zintu_time_manual_clock.h"
-#include "economy/currency/currency_collected_listener.h"
-#include "economy/currency/currency_collection_animation.h"
 #include "economy/currency/currency_manager.h"
 #include "economy/purchase/auto_purchase_xp_bar.h"
 #include "economy/purchase/time_limited_purchase_button.h"
@@ -75,47 +73,6 @@ TEST_F(XPBarWorldTest, TheBarFillsWithCoinsAndBuysItsContainerIntoTheRowAndTheSa
     EXPECT_FALSE(bar.animator->GetBool("Full"));
     EXPECT_EQ(changes, (std::vector<State>{State::WAITING_TO_FILL, State::GETTING_CONTAINER, State::IDLE}));
     EXPECT_EQ(Save()->GetBalance("Coins"), 100) << "one container for one price";
-}
-
-TEST_F(XPBarWorldTest, CoinsFlyIntoTheBarFromWhereTheyWereEarnedAndTheBalanceComesOutUnderIt) {
-    using sy::economy::CurrencyCollectionAnimation;
-    OpenWorldForShopping();
-    sy::XPBarScreen* screen = Screen();
-    ASSERT_NE(screen, nullptr);
-    CurrencyCollectionAnimation* flight = screen->coinFlightAnimation();
-    sy::economy::CurrencyCollectedListener* listener = screen->currencyListener();
-    ASSERT_NE(flight, nullptr) << "the World scene flies coins into its bar";
-    ASSERT_NE(listener, nullptr);
-    AutoPurchaseXPBar& bar = *screen->bar();
-    ASSERT_TRUE(FrameUntil([&] { return bar.IsShowing(); }, 2.0f));
-    Frame(30);
-    const engine::Component& balanceBar = *listener->showOnUpdatedCurrency.Get();
-    EXPECT_FALSE(listener->IsBarShowing()) << "no coins came yet";
-
-    sy::economy::CurrencyManager::Instance().GiveCurrency(sy::economy::Currency::Coins(), 120,
-                                                          engine::Vector2(0.25f, 0.3f));
-    EXPECT_EQ(Save()->GetBalance("Coins"), 620) << "the balance changes at once";
-    EXPECT_GT(flight->coinsInFlight(), 3);
-    const int made = flight->coinsMade();
-    EXPECT_TRUE(listener->IsBarShowing()) << "the coin balance comes out with the coins";
-    Frame(2);  // a quarter of a second: in the air
-    EXPECT_EQ(TextAt(bar, "Track/Value"), "500") << "the bar waits for the coins to land";
-    EXPECT_EQ(TextAt(balanceBar, "Balance"), "500");
-    Draw("xp_bar_map_coins_flying");
-    ASSERT_TRUE(FrameUntil([&] { return TextAt(bar, "Track/Value") == "620"; }, 3.0f));
-    ASSERT_TRUE(FrameUntil([&] { return TextAt(balanceBar, "Balance") == "620"; }, 1.0f));
-    ASSERT_TRUE(FrameUntil([&] { return flight->coinsInFlight() == 0; }, 2.0f));
-    EXPECT_EQ(flight->activeLoopCount(), 0);
-    EXPECT_FALSE(CurrencyCollectionAnimation::HasAnyQueued());
-
-    // The next coins come from the pool: no new coin objects.
-    sy::economy::CurrencyManager::Instance().GiveCurrency(sy::economy::Currency::Coins(), 120,
-                                                          engine::Vector2(0.7f, 0.3f));
-    EXPECT_EQ(flight->coinsMade(), made);
-    ASSERT_TRUE(FrameUntil([&] { return flight->coinsInFlight() == 0; }, 3.0f));
-    // Some seconds after the last coins the balance goes again.
-    EXPECT_TRUE(listener->IsBarShowing());
-    EXPECT_TRUE(FrameUntil([&] { return !listener->IsBarShowing(); }, listener->maxTimeToShow + 1.5f));
 }
 
 TEST_F(XPBarWorldTest, TheGiftButtonGivesOnceThenCountsDownToTheNextGift) {

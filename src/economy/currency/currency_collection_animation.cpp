@@ -8,13 +8,10 @@
 #include "core/seeded_random.h"
 #include "economy/currency/currency_manager.h"
 #include "engine/assets/type_registry.h"
-#include "engine/audio/audio_manager.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/object/world.h"
-#include "engine/particles/particle_system.h"
-#include "engine/pool/pool.h"
 #include "engine/time/time.h"
 #include "engine/ui/core/rect_transform.h"
 #include "engine/ui/graphics/image.h"
@@ -44,16 +41,6 @@ Vector2 ReadRange(const engine::FieldReader& r, const char* key, Vector2 fallbac
     return {range.Get<float>("min", fallback.x), range.Get<float>("max", fallback.y)};
 }
 
-bool IsSound(const std::string& group) {
-    return !group.empty() && group != "[None]";
-}
-
-/// The mixer leaves a muted effects bus silent, so "sound effects off" needs no check of its own here.
-void PlayCue(const std::string& group) {
-    if (!IsSound(group)) return;
-    if (engine::AudioManager* audio = engine::AudioManager::Instance()) audio->PlaySound(group);
-}
-
 }  // namespace
 
 CurrencyCollectionAnimation::CurrencyCollectionAnimation(const CurrencyCollectionAnimation& o)
@@ -71,12 +58,7 @@ CurrencyCollectionAnimation::CurrencyCollectionAnimation(const CurrencyCollectio
       coinSize(o.coinSize),
       coinColor(o.coinColor),
       coinsPerAmount(o.coinsPerAmount),
-      target(o.target),
-      startsound(o.startsound),
-      loopsound(o.loopsound),
-      stopsound(o.stopsound),
-      playOnFinish(o.playOnFinish),
-      coinSpawnPool(o.coinSpawnPool) {}
+      target(o.target) {}
 
 CurrencyCollectionQueue& CurrencyCollectionAnimation::Queue() {
     static CurrencyCollectionQueue queue;
@@ -101,9 +83,6 @@ void CurrencyCollectionAnimation::Read(const engine::FieldReader& r) {
     rotationRandomCount = ReadRange(r, "rotationRandomCount", rotationRandomCount);
     r.Read("eulerRotation", eulerRotation);
     r.Read("coinSize", coinSize);
-    r.Read("startsound", startsound);
-    r.Read("loopsound", loopsound);
-    r.Read("stopsound", stopsound);
     if (r.Has("coinsPerAmount")) {
         coinsPerAmount.clear();
         for (const engine::FieldReader& key : r.Array("coinsPerAmount"))
@@ -115,10 +94,6 @@ void CurrencyCollectionAnimation::Read(const engine::FieldReader& r) {
 void CurrencyCollectionAnimation::Awake() {
     // Amounts queued in an earlier scene are never shown flying later: their balances already hold them.
     ClearAllCurrencyQueues();
-    if (!coinSpawnPool.Get()) {
-        engine::Pool* own = gameObject().GetComponent<engine::Pool>();
-        coinSpawnPool = own ? own : &gameObject().AddComponent<engine::Pool>();
-    }
     subscriptions_ += CurrencyManager::OnCurrencyGivenFromScreenPos.Subscribe(
         [this](const Currency& c, std::int32_t amount, Vector2 point) {
             if (!IsMine(c)) return;
@@ -202,10 +177,8 @@ Vector2 CurrencyCollectionAnimation::targetEndPosition() const {
     return {local.x - corner.x, local.y - corner.y};
 }
 
-engine::GameObject& CurrencyCollectionAnimation::CoinTemplate() {
-    if (engine::GameObject* made = coinTemplate_.Get()) return *made;
+engine::GameObject& CurrencyCollectionAnimation::MakeCoin() {
     engine::GameObject& go = engine::GameObject::Create("Coin", &transform());
-    go.SetActive(false);
     go.layer = gameObject().layer;
     engine::ui::RectTransform& rt = engine::ui::RectTransform::Of(go);
     rt.SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
@@ -224,27 +197,7 @@ engine::GameObject& CurrencyCollectionAnimation::CoinTemplate() {
     faceImage.SetSprite(engine::ui::UiSprites::Get("knob"));
     faceImage.SetColor(coinColor);
     faceImage.raycastTarget = false;
-    coinTemplate_ = &go;
     return go;
-}
-
-engine::GameObject* CurrencyCollectionAnimation::MakeCoin() {
-    engine::GameObject& original = CoinTemplate();
-    engine::Pool* pool = coinSpawnPool.Get();
-    if (!pool) return nullptr;
-    const int idle = pool->IdleCount();
-    engine::Transform* coin = pool->Spawn(original, transform().position(), {}, &transform());
-    if (!coin) return nullptr;
-    if (pool->IdleCount() == idle) ++coinsMade_;  // none was resting: the pool made a new one
-    return &coin->gameObject();
-}
-
-void CurrencyCollectionAnimation::ReturnCoin(engine::GameObject& coin) {
-    engine::Pool* pool = coinSpawnPool.Get();
-    if (pool && pool->IsSpawned(coin))
-        pool->Despawn(coin);
-    else
-        engine::Destroy(&coin);
 }
 
 void CurrencyCollectionAnimation::SpawnCollectionModelAt(Vector2 origin, CurrencyQueueID slot,
@@ -276,30 +229,21 @@ void CurrencyCollectionAnimation::SpawnCollectionModelAt(Vector2 origin, Currenc
         coin.start = origin + Vector2(x, y);
         coin.control = mid + Vector2(side) * r * widthOffset +
                        Vector2(heightDirection) * (1.0f - std::abs(r)) * heightOffset;
-        engine::GameObject* go = MakeCoin();
-        if (!go) continue;
-        auto& rt = engine::ui::RectTransform::Of(*go);
-        rt.SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
+        engine::GameObject& go = MakeCoin();
+        auto& rt = engine::ui::RectTransform::Of(go);
         rt.SetAnchoredPosition(coin.start);
-        go->transform().localScale = Vector3(0.0f);
-        go->transform().SetLocalEulerAngles(Vector3(0.0f));
-        coin.object = go;
+        go.transform().localScale = Vector3(0.0f);
+        coin.object = &go;
         coins_.push_back(coin);
     }
     finishes_.push_back({AtQuarter(delayRange) + AtQuarter(durationRange), flying, amount});
-    PlayCue(startsound);
-    if (activeLoopCount_ == 0) PlayCue(loopsound);
     ++activeLoopCount_;
 }
 
 void CurrencyCollectionAnimation::FinishFlyIn(const Finish& finish) {
-    if (engine::ParticleSystem* burst = playOnFinish.Get()) burst->Play(true);
     Queue().Remove(finish.slot, finish.amount);
     OnCurrencyCollectionAnimationFinished.Invoke(finish.slot, forCurrency);
-    PlayCue(stopsound);
     --activeLoopCount_;
-    if (activeLoopCount_ == 0 && IsSound(loopsound))
-        if (engine::AudioManager* audio = engine::AudioManager::Instance()) audio->StopAllOfSound(loopsound);
 }
 
 void CurrencyCollectionAnimation::Update() {
@@ -323,9 +267,9 @@ void CurrencyCollectionAnimation::Update() {
         rt.SetAnchoredPosition(p);
         go->transform().SetLocalEulerAngles(Vector3(0.0f, 0.0f, coin.spin * u));
     }
-    std::erase_if(coins_, [this](const Coin& coin) {
+    std::erase_if(coins_, [](const Coin& coin) {
         if (coin.elapsed < coin.delay + coin.duration) return false;
-        if (engine::GameObject* go = coin.object.Get()) ReturnCoin(*go);
+        if (engine::GameObject* go = coin.object.Get()) engine::Destroy(go);
         return true;
     });
     // Finishing may start new fly-ins from a listener: take the due ones out first.

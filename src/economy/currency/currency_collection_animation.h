@@ -5,7 +5,6 @@
 // and takes it out a quarter of the way through the coins' flight, which is when the counters count up.
 // One object per currency that flies; all share the queue and the static events.
 #include <cstdint>
-#include <string>
 #include <utility>
 #include <vector>
 
@@ -18,8 +17,6 @@
 
 namespace engine {
 class GameObject;
-class ParticleSystem;
-class Pool;
 class Transform;
 }  // namespace engine
 
@@ -52,15 +49,6 @@ class CurrencyCollectionAnimation : public engine::Behaviour {
     std::vector<std::pair<float, float>> coinsPerAmount{{0.0f, 0.0f}, {1.0f, 1.0f}, {100.0f, 10.0f}};
     /// Where the coins fly to; the rectangle's origin when unset.
     engine::Ref<engine::Transform> target;
-    /// Sound groups of a fly-in: when it starts, held while any of this object's fly-ins is pending, and
-    /// when its amount lands. Empty or "[None]" plays nothing.
-    std::string startsound;
-    std::string loopsound;
-    std::string stopsound;
-    /// Played with its children when a fly-in's amount lands; optional.
-    engine::Ref<engine::ParticleSystem> playOnFinish;
-    /// Where coins come from and go back to; a pool on this object when unset.
-    engine::Ref<engine::Pool> coinSpawnPool;
 
     // The one queue of the program.
     static CurrencyCollectionQueue& Queue();
@@ -93,8 +81,6 @@ class CurrencyCollectionAnimation : public engine::Behaviour {
                                 int coins);
     int activeLoopCount() const { return activeLoopCount_; }
     int coinsInFlight() const { return static_cast<int>(coins_.size()); }
-    /// Coin objects made so far (in flight or resting in the pool).
-    int coinsMade() const { return coinsMade_; }
 
     void Read(const engine::FieldReader& r);
 
@@ -121,15 +107,11 @@ class CurrencyCollectionAnimation : public engine::Behaviour {
     };
     bool IsMine(const Currency& c) const { return c == forCurrency; }
     void FinishFlyIn(const Finish& finish);
-    engine::GameObject* MakeCoin();
-    engine::GameObject& CoinTemplate();
-    void ReturnCoin(engine::GameObject& coin);
+    engine::GameObject& MakeCoin();
 
     std::vector<Coin> coins_;
     std::vector<Finish> finishes_;
     int activeLoopCount_ = 0;
-    int coinsMade_ = 0;
-    engine::Ref<engine::GameObject> coinTemplate_;
     engine::SubscriptionSet subscriptions_;
 };
 

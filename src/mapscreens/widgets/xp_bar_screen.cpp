@@ -1,13 +1,8 @@
 #include "mapscreens/widgets/xp_bar_screen.h"
 
 #include <algorithm>
-#include <optional>
-#include <utility>
 
 #include "core/utils/animator_utils.h"
-#include "economy/currency/currency_collected_listener.h"
-#include "economy/currency/currency_collection_animation.h"
-#include "economy/currency/currency_label.h"
 #include "economy/purchase/auto_purchase_xp_bar.h"
 #include "economy/purchase/xp_bar_view.h"
 #include "economy/screens/shop/shop_widgets.h"
@@ -98,20 +93,6 @@ std::vector<GameStateManager::GameState> ReadXPBarRoundStates(const engine::Fiel
     return states;
 }
 
-/// A currency queue slot by its name; nothing for an unknown name or the slot count.
-std::optional<CurrencyQueueID> ParseCurrencyQueueID(const std::string& name) {
-    static constexpr std::pair<const char*, CurrencyQueueID> kSlots[] = {
-        {"NONE", CurrencyQueueID::NONE},
-        {"LEVEL_REWARD", CurrencyQueueID::LEVEL_REWARD},
-        {"CARGO_COLLECTION", CurrencyQueueID::CARGO_COLLECTION},
-        {"OBJECTIVE_REWARD", CurrencyQueueID::OBJECTIVE_REWARD},
-        {"END_OF_ROUND_PICKUP", CurrencyQueueID::END_OF_ROUND_PICKUP},
-        {"CURRENTLY_BEING_ANIMATED", CurrencyQueueID::CURRENTLY_BEING_ANIMATED}};
-    for (const auto& [key, slot] : kSlots)
-        if (name == key) return slot;
-    return std::nullopt;
-}
-
 }  // namespace
 
 void XPBarScreen::Read(const engine::FieldReader& r) {
@@ -124,9 +105,6 @@ void XPBarScreen::Read(const engine::FieldReader& r) {
     highlightScaleStates = ReadXPBarRoundStates(r, "highlightScaleStates");
     r.Read("highlightScale", highlightScale);
     r.Read("scaleDuration", scaleDuration);
-    file_ = r.file();
-    if (r.Has("coinFlight")) coinFlight = r.Child("coinFlight").json();
-    if (r.Has("currencyBar")) currencyBar = r.Child("currencyBar").json();
     if (scaleDuration < 0.0f) {
         engine::Log::Error("{0}: field '{1}': a duration below zero; the bar scales at once", r.file(),
                            r.FieldPath("scaleDuration"));
@@ -250,78 +228,7 @@ void XPBarScreen::Awake() {
     view.bankedFill = &bankedFill;
     view.currentFill = &currentFill;
     root.gameObject().SetActive(true);
-    MakeCurrencyBar(canvasObject.transform());
-    // Last on the canvas, so the coins fly over the bar and its row.
-    MakeCoinFlight(canvasObject.transform(), coin.transform());
     Listen();
-}
-
-economy::CurrencyCollectionAnimation* XPBarScreen::coinFlightAnimation() const {
-    return flight_.Get();
-}
-
-economy::CurrencyCollectedListener* XPBarScreen::currencyListener() const {
-    return listener_.Get();
-}
-
-void XPBarScreen::MakeCoinFlight(engine::Transform& canvas, engine::Transform& coin) {
-    if (!coinFlight.is_object()) return;
-    RectTransform& area = UiNode(canvas, "CoinFlight", {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
-    area.StretchToParent();
-    area.gameObject().SetActive(false);
-    auto& flight = area.gameObject().AddComponent<economy::CurrencyCollectionAnimation>();
-    try {
-        flight.Read(engine::FieldReader(coinFlight, file_, "coinFlight"));
-    } catch (const std::exception& e) {
-        engine::Log::Error("{0}; the coins fly with their defaults", e.what());
-    }
-    flight.target = &coin;
-    flight_ = &flight;
-    area.gameObject().SetActive(true);
-}
-
-void XPBarScreen::MakeCurrencyBar(engine::Transform& canvas) {
-    AutoPurchaseXPBar* bar = bar_.Get();
-    if (!currencyBar.is_object() || !bar) return;
-    // Under the bar: the coin balance, which counts up as the coins land and goes a while after.
-    constexpr Vector2 size{170.0f, 40.0f};
-    const Vector2 shown{kXPBarShown.x, kXPBarShown.y - kXPBarSize.y * 0.5f - size.y * 0.5f - 6.0f};
-    RectTransform& pill = UiNode(canvas, "CurrencyBar", {0.5f, 1.0f}, kXPBarShown, size);
-    pill.transform().SetSiblingIndex(0);  // behind the bar, which it slides out from under
-    pill.gameObject().SetActive(false);
-    shopui::Plate(pill, Color(0.08f, 0.10f, 0.16f, 0.92f));
-    RectTransform& icon = UiNode(pill.transform(), "CoinIcon", {0.0f, 0.5f}, {22.0f, 0.0f}, {28.0f, 28.0f});
-    shopui::Plate(icon, Color(0.98f, 0.80f, 0.30f, 1.0f)).SetSprite(engine::ui::UiSprites::Get("button"));
-    RectTransform& value = UiNode(pill.transform(), "Balance", {1.0f, 0.5f}, {-70.0f, 0.0f}, {120.0f, 30.0f});
-    shopui::Text(value, 21.0f, Color::White()).SetAlignment(engine::TextAnchor::MiddleRight);
-    auto& label = value.gameObject().AddComponent<economy::CurrencyLabel>();
-    label.formatText = "{0}";
-    label.whichCurrency = economy::Currency::Coins();
-    pill.gameObject().AddComponent<engine::ui::CanvasGroup>();
-    auto& tween = pill.gameObject().AddComponent<UIShowHideTween>();
-    tween.showPosition = shown;
-    tween.hidePosition = kXPBarShown;
-    tween.tweenAlpha = true;
-    tween.showOnParentShowEvent = tween.hideOnParentHideEvent = false;
-    tween.hideOnAwake = true;
-    pill.gameObject().SetActive(true);
-
-    auto& listener = bar->gameObject().AddComponent<economy::CurrencyCollectedListener>();
-    listener.showOnUpdatedCurrency = &tween;
-    listener.xpBar = bar;
-    const engine::FieldReader r(currencyBar, file_, "currencyBar");
-    try {
-        r.Read("maxTimeToShow", listener.maxTimeToShow);
-        const std::string slot = r.Get<std::string>("showForQueue", "NONE");
-        if (const auto id = ParseCurrencyQueueID(slot))
-            listener.showForQueue = *id;
-        else
-            engine::Log::Error("{0}: field '{1}': no currency queue slot \"{2}\"; NONE is kept", file_,
-                               r.FieldPath("showForQueue"), slot);
-    } catch (const std::exception& e) {
-        engine::Log::Error("{0}; the currency bar keeps its defaults", e.what());
-    }
-    listener_ = &listener;
 }
 
 void XPBarScreen::MakeContainerRow(engine::Transform& parent) {

@@ -11,12 +11,8 @@
 // there), "controller" (the bar's animator controller). In a round (the Game scene) also:
 // "showInGameStates" (round states in which the bar comes out), "allowPurchaseInGameStates" (round states
 // in which it may buy), "highlightScaleStates", "highlightScale" and "scaleDuration" (the bar grows in
-// those states while a container is on its way). Optional: "coinFlight" (the settings of the coins that
-// fly from where they were earned into the bar's coin; the scene with none flies its coins elsewhere) and
-// "currencyBar" (the coin balance that comes out under the bar while coins come in: "maxTimeToShow",
-// "showForQueue", the slot whose fly-ins bring it out).
+// those states while a container is on its way).
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -38,8 +34,6 @@ class CanvasGroup;
 
 namespace sy::economy {
 class AutoPurchaseXPBar;
-class CurrencyCollectedListener;
-class CurrencyCollectionAnimation;
 class QueuedContainerDisplay;
 class TabbedShopItemData;
 }  // namespace sy::economy
@@ -61,10 +55,7 @@ class XPBarScreen : public engine::Behaviour {
           allowPurchaseInGameStates(other.allowPurchaseInGameStates),
           highlightScaleStates(other.highlightScaleStates),
           highlightScale(other.highlightScale),
-          scaleDuration(other.scaleDuration),
-          coinFlight(other.coinFlight),
-          currencyBar(other.currencyBar),
-          file_(other.file_) {}
+          scaleDuration(other.scaleDuration) {}
 
     std::shared_ptr<economy::TabbedShopItemData> item;
     std::vector<std::string> showInStates;
@@ -75,15 +66,11 @@ class XPBarScreen : public engine::Behaviour {
     std::vector<GameStateManager::GameState> highlightScaleStates;
     engine::Vector3 highlightScale{1.0f, 1.0f, 1.0f};
     float scaleDuration = 0.25f;
-    nlohmann::json coinFlight;   // null: no coins fly to this bar
-    nlohmann::json currencyBar;  // null: no balance comes out under it
 
     void Read(const engine::FieldReader& r);
 
     economy::AutoPurchaseXPBar* bar() const { return bar_.Get(); }
     economy::QueuedContainerDisplay* containers() const { return containers_.Get(); }
-    economy::CurrencyCollectionAnimation* coinFlightAnimation() const;
-    economy::CurrencyCollectedListener* currencyListener() const;
     /// Joins the bar to a round: it buys only in the allowed round states and, when `followStates`, comes
     /// out in its own.
     void BindRound(GameStateManager& states, bool followStates = true);
@@ -94,17 +81,12 @@ class XPBarScreen : public engine::Behaviour {
 
   private:
     void MakeContainerRow(engine::Transform& parent);
-    void MakeCoinFlight(engine::Transform& canvas, engine::Transform& coin);
-    void MakeCurrencyBar(engine::Transform& canvas);
     void Listen();
     void FollowRoundState(GameStateManager::GameState state);
 
     engine::Ref<engine::GameObject> canvas_;
     engine::Ref<economy::AutoPurchaseXPBar> bar_;
     engine::Ref<economy::QueuedContainerDisplay> containers_;
-    engine::Ref<economy::CurrencyCollectionAnimation> flight_;
-    engine::Ref<economy::CurrencyCollectedListener> listener_;
-    std::string file_;
     engine::SubscriptionSet subscriptions_;
     engine::Subscription roundStates_;
     engine::Ref<engine::ui::CanvasGroup> roundFade_;
