@@ -51,10 +51,11 @@ std::size_t Count(const std::string& text, const std::string& what) {
 }
 
 TEST(FirstAllStarsRound, TheScoreScreenOfTheFirstRoundWithEveryStarShowsItsTutorialOnce) {
-    // With this seed a later round of Mons, after the introduction's, brings every star home.
+    // With this seed a later round of Mons, after the introduction's and a first stretch on the map,
+    // brings every star home.
     testing_support::TempDir save;
     const app_test::RunResult run = app_test::RunGame(
-        "--headless --autoplay --fixed-dt 0.05 --seed 7 --seconds 300 "
+        "--headless --autoplay --fixed-dt 0.05 --seed 1 --seconds 600 "
         "--save-dir " +
         save.path().string());
     ASSERT_EQ(run.exitCode, 0) << run.output;

@@ -1,7 +1,7 @@
 // The shipped boost pad on a real round: a tap on it starts the speed-up, paid for by the owned boosts;
 // the boosted trains are gilded while it lasts (every mesh shows the boost's material) and get their own
-// materials back when it ends; with none owned a tap does nothing. Bruges 3 brings the pad beside its
-// tracks from its extras.
+// materials back when it ends; with none owned a tap does nothing. (Bruges 3 brings the pad beside its
+// tracks from its extras: tests/presentation, since its extras hold dressing too.)
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -116,16 +116,6 @@ TEST_F(BoostPadTest, TheRingSinksWhilePressedAndRisesOnRelease) {
     RunFor(0.3);
     EXPECT_TRUE(button->animator.Get()->GetBool("OnPress")) << "a cancel leaves it down";
     EXPECT_LT(ring->localScale.x, upScale);
-}
-
-TEST_F(BoostPadTest, BrugesThreeBringsThePadBesideItsTracks) {
-    auto extras = engine::Resources::Load<engine::Prefab>("round/extras/bruges_3");
-    ASSERT_TRUE(extras);
-    engine::GameObject& go = engine::Instantiate(*extras);
-    engine::Transform* pad = go.transform().Find("BoostPad");
-    ASSERT_NE(pad, nullptr) << "the nested pad stands beside its spot";
-    EXPECT_NE(pad->gameObject().GetComponent<sy::BoostTouchActivator>(), nullptr);
-    EXPECT_EQ(pad->localPosition, go.transform().Find("Boost Pad Spot")->localPosition);
 }
 
 }  // namespace
