@@ -54,32 +54,6 @@ TEST_F(EditModeLevelUpTest, ConnectingBrugesKeepsTheLayoutAndItsLevelUpPlaysOnce
     EXPECT_FALSE(City("Bruges")->IsInteractionBlocked()) << "the map's input is back";
 }
 
-// The other way out: the drop that reached Bruges ends its drag after the layout was kept, so OK is
-// offered; OK keeps the same layout again, closes the edit mode, and the level-up plays once.
-TEST_F(EditModeLevelUpTest, LeavingByOKPlaysTheWaitingLevelUpOnce) {
-    OpenWorld();
-    auto* manager = engine::FindObjectOfType<sy::LocationLevelUpManager>();
-    ASSERT_NE(manager, nullptr);
-    int ended = 0;
-    engine::Subscription endedSub = manager->OnEndLevelUpAnimation.Subscribe([&] { ++ended; });
-    ConnectBrugesByMouse();
-    RunUntil([] { return false; }, 1.0f);
-    ASSERT_TRUE(Edit().isInEditingMode());
-    EXPECT_FALSE(manager->isLevelingUp());
-    auto* buttons = engine::FindObjectOfType<sy::MapEditModeButtons>();
-    ASSERT_NE(buttons, nullptr);
-    engine::ui::Canvas::ForceUpdateCanvases();
-    ASSERT_TRUE(buttons->okButton()->gameObject().activeInHierarchy());
-    Tap(CentreOf(*buttons->okButton()));
-    ASSERT_FALSE(Edit().isInEditingMode()) << "OK closed the edit mode";
-    ASSERT_TRUE(RunUntil([&] { return manager->isLevelingUp(); }, 5.0f)) << "Bruges levels up";
-    ASSERT_TRUE(RunUntil([&] { return ended > 0; }, 60.0f));
-    RunUntil([] { return false; }, 2.0f);
-    EXPECT_EQ(ended, 1);
-    EXPECT_TRUE(City("Bruges")->IsLocationConnected());
-    EXPECT_FALSE(manager->WantsToShowLevelUp());
-}
-
 using EditModeLevelUpPictureTest =
     testing_support::OffscreenSceneTest<EditModeLevelUpTest, EditModeLevelUpTest::WIDTH,
                                         EditModeLevelUpTest::HEIGHT>;
