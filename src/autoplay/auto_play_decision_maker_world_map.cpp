@@ -774,10 +774,8 @@ engine::Routine WorldMapSelf::DoAttemptToConnectCity() {
         ClickElement(*accept);
     } else if (Utils::FindWithTag(TAG_EDIT_MODE_ACCEPT, true)) {
         // A tile that reaches a location has its layout kept at once; the accept button hides, with
-        // nothing left to keep. The edit window stays open and the location's level-up waits for the end
-        // of editing: Cancel (back to the kept layout) leaves it.
+        // nothing left to keep.
         Utils::Log("\tThe layout was kept when the tile reached a location");
-        if (engine::GameObject* cancel = Utils::FindWithTag(TAG_EDIT_MODE_LEAVE)) ClickElement(*cancel);
     } else {
         engine::Log::Error("No button with tag {0} could be found! Can not save network changes!",
                            TAG_EDIT_MODE_ACCEPT);

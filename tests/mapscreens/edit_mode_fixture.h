@@ -58,17 +58,6 @@ class EditModeSceneTest : public WorldSceneTest {
         engine::Input::QueueMouseButton(0, false, to);
         Step(8);
     }
-    /// The player leaves the edit mode by its Cancel button, as after a connection that kept the layout at
-    /// once (OK has nothing left to keep); a level-up that waited for the end of editing plays then.
-    void LeaveEditModeByMouse() {
-        auto* buttons = engine::FindObjectOfType<sy::MapEditModeButtons>();
-        ASSERT_NE(buttons, nullptr);
-        Step(2);
-        engine::ui::Canvas::ForceUpdateCanvases();
-        ASSERT_TRUE(buttons->cancelButton()->gameObject().activeInHierarchy()) << "Cancel is offered";
-        Tap(CentreOf(*buttons->cancelButton()));
-        ASSERT_FALSE(Edit().isInEditingMode()) << "Cancel closed the edit mode";
-    }
     /// The drawer's stack whose tile has these connections ("EW", "NE", ...); null when none.
     static sy::TrackTileDrawerSlot* StackOf(const std::string& connections) {
         for (sy::TrackTileDrawerSlot* slot :

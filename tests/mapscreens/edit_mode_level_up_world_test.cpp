@@ -1,15 +1,13 @@
 // A new player connects Bruges by mouse in the shipped World scene's edit mode: reaching Bruges keeps the
-// layout at once and the edit window stays open; the level-up waits for the end of editing, plays once
-// when the player leaves the edit mode and ends on the map with the layout saved and the map's input back.
-// The event countdown's state in the World scene's tree makes way for a queued map tutorial.
+// layout at once, the level-up plays once (its edit-mode steps, then it leaves the edit mode for its camera
+// steps) and ends on the map with the layout saved and the map's input back. The event countdown's state
+// in the World scene's tree makes way for a queued map tutorial.
 #include <gtest/gtest.h>
 
 #include "engine/assets/resources.h"
-#include "engine/render/assets/image.h"
 #include "factory_connection_fixture.h"
 #include "mapscreens/levelup/location_level_up_manager.h"
 #include "mapscreens/states/state_event_countdown.h"
-#include "support/offscreen_gl.h"
 #include "tiles/player_tile_bank.h"
 #include "tutorials/data/tutorial_data.h"
 #include "tutorials/queue/tutorial_queue.h"
@@ -33,18 +31,7 @@ TEST_F(EditModeLevelUpTest, ConnectingBrugesKeepsTheLayoutAndItsLevelUpPlaysOnce
     for (const sy::TileDefinition& e : sy::PlayerTileBank::LoadTiles())
         if (e.isOnMap) ++savedOnMap;
     EXPECT_GE(savedOnMap, 6) << "the line to Bruges is kept at once";
-    // The player goes on editing: the window stays open and the level-up waits.
-    EXPECT_FALSE(RunUntil([&] { return !Edit().isInEditingMode() || manager->isLevelingUp(); }, 5.0f))
-        << "the states: " << sy::StateManager::instance()->GetActiveStateString();
-    EXPECT_TRUE(sy::SimpleStateRef("EditLayout").IsActive());
-    EXPECT_TRUE(manager->WantsToShowLevelUp());
-    EXPECT_EQ(ended, 0);
-
-    // Cancel reverts to the kept layout: Bruges stays on the network and its level-up plays now.
-    LeaveEditModeByMouse();
-    EXPECT_TRUE(City("Bruges")->IsLocationConnected());
     ASSERT_TRUE(RunUntil([&] { return manager->isLevelingUp(); }, 5.0f)) << "Bruges levels up";
-    EXPECT_FALSE(Edit().isInEditingMode());
     ASSERT_TRUE(RunUntil([&] { return ended > 0; }, 60.0f))
         << "the level-up ends; the states: " << sy::StateManager::instance()->GetActiveStateString();
     Step(4);
@@ -52,33 +39,6 @@ TEST_F(EditModeLevelUpTest, ConnectingBrugesKeepsTheLayoutAndItsLevelUpPlaysOnce
     EXPECT_FALSE(manager->HasLevelUpsToShow());
     EXPECT_FALSE(sy::SimpleStateRef("LocationLevelUp").IsActive());
     EXPECT_FALSE(City("Bruges")->IsInteractionBlocked()) << "the map's input is back";
-}
-
-using EditModeLevelUpPictureTest =
-    testing_support::OffscreenSceneTest<EditModeLevelUpTest, EditModeLevelUpTest::WIDTH,
-                                        EditModeLevelUpTest::HEIGHT>;
-
-// The player's view of it: just after the drop that reaches Bruges the edit mode is still open (its
-// drawer and Cancel on screen, artefacts/mapscreens/bruges_connected_edit_open.png); after Cancel the
-// level-up plays on the map (artefacts/mapscreens/bruges_level_up_after_edit.png).
-TEST_F(EditModeLevelUpPictureTest, TheEditModeStaysOpenThenBrugesLevelsUpOnTheMap) {
-    OpenWorld();
-    auto* manager = engine::FindObjectOfType<sy::LocationLevelUpManager>();
-    ASSERT_NE(manager, nullptr);
-    ConnectBrugesByMouse();
-    RunUntil([] { return false; }, 1.0f);
-    ASSERT_TRUE(Edit().isInEditingMode());
-    const engine::Image editing =
-        DrawScene(testing_support::ArtefactPath("mapscreens", "bruges_connected_edit_open"));
-    ASSERT_GT(editing.width, 0);
-
-    LeaveEditModeByMouse();
-    ASSERT_TRUE(RunUntil([&] { return manager->isLevelingUp(); }, 5.0f));
-    RunUntil([] { return false; }, 2.0f);
-    ASSERT_TRUE(manager->isLevelingUp()) << "still in the level-up two seconds on";
-    const engine::Image levelUp =
-        DrawScene(testing_support::ArtefactPath("mapscreens", "bruges_level_up_after_edit"));
-    ASSERT_GT(levelUp.width, 0);
 }
 
 // The special event's countdown state is in the World scene's state tree: shown over the map it stays until

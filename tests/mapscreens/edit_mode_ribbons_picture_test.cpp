@@ -38,10 +38,9 @@ TEST_F(EditModeRibbonsPicture, LayeredRibbonsAndTheFailedBuildMarker) {
     ConnectBrugesByMouse();
     auto* manager = engine::FindObjectOfType<sy::LocationLevelUpManager>();
     ASSERT_NE(manager, nullptr);
-    // Bruges' level-up plays once the player leaves the edit mode; then the player opens it again.
-    LeaveEditModeByMouse();
     for (int i = 0; i < 8 * 60 && (manager->WantsToShowLevelUp() || manager->isLevelingUp()); ++i)
         Step();
+    // The level-up left the edit mode: the player opens it again.
     if (!Edit().isInEditingMode()) {
         auto* buttons = engine::FindObjectOfType<sy::MapEditModeButtons>();
         ASSERT_NE(buttons, nullptr);

@@ -45,7 +45,6 @@ TEST_F(FactoryClearingWorldTest, AClearedStackFliesItsCoinsShowsItsAmountAndLeav
     EXPECT_NE(remote->factoryData, nullptr);
 
     ConnectCoalWorksByMouse();
-    LeaveEditModeByMouse();
     ASSERT_TRUE(RunUntil([] { return !Edit().IsDoingOrWillDoLocationLevelUp(); }, 60.0f));
     RunUntil([] { return false; }, 1.0f);
     for (sy::CargoUnits& u : coal->factoryData->ShipmentCargo()->cargoList)
@@ -139,7 +138,6 @@ TEST_F(FactoryClearingWorldTest, TheFactoryLabelCountsItsConnectionsWhileEditing
     EXPECT_FALSE(label->showConnectionCount);
 
     ConnectCoalWorksByMouse();
-    LeaveEditModeByMouse();
     ASSERT_TRUE(RunUntil([] { return !Edit().IsDoingOrWillDoLocationLevelUp(); }, 60.0f));
     RunUntil([] { return false; }, 1.0f);
     EXPECT_FALSE(label->showConnectionCount) << "on the map the plate tells the stacks' state";

@@ -37,7 +37,6 @@ class FactoryWindowWorldTest : public FactoryConnectionTest {
         ConnectCoalWorksByMouse();
         sy::MapLocationFactory* coal = Factory("CoalWorks");
         ASSERT_TRUE(coal->IsLocationConnected());
-        LeaveEditModeByMouse();
         ASSERT_TRUE(RunUntil([] { return !Edit().IsDoingOrWillDoLocationLevelUp(); }, 60.0f));
         OpenEditMode();
         LookAt(coal->transform().position(), 40.0f);

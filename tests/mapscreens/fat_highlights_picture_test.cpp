@@ -36,7 +36,6 @@ TEST_F(FatHighlightsPicture, TheCoalWorksRoutesDrawnThick) {
     sy::MapLocationFactory* coal = Factory("CoalWorks");
     ConnectCoalWorksByMouse();
     ASSERT_TRUE(coal->IsLocationConnected());
-    LeaveEditModeByMouse();
     RunUntil([&] { return !manager->WantsToShowLevelUp() && !manager->isLevelingUp(); }, 60.0f);
     sy::FactoryConnectionsHighlighter* routes = coal->factoryShipments();
     ASSERT_NE(routes, nullptr);

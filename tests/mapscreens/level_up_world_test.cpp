@@ -65,8 +65,6 @@ TEST_F(LevelUpWorldTest, AJoinedFactoryLevelsUpOnceAndItsHurriedCargoReachesTheS
     ASSERT_NE(route, nullptr);
     sy::WorldMapAutoShipmentTrain* train = sy::WorldMapShipmentVisualization::instance()->GetTrain(*route);
     ASSERT_NE(train, nullptr);
-    EXPECT_FALSE(manager->isLevelingUp()) << "the level-up waits for the end of editing";
-    LeaveEditModeByMouse();
     ASSERT_TRUE(RunUntil([&] { return manager->isLevelingUp(); }, 3.0f)) << "the level-up state shows";
     EXPECT_TRUE(sy::WorldPanning::instance()->IsBlocked(sy::WorldPanning::LEVEL_UP));
     EXPECT_TRUE(coal->IsInteractionBlocked());
@@ -109,7 +107,6 @@ TEST_F(LevelUpPictureTest, TheHurryOfTheNewRoute) {
     ASSERT_NE(route, nullptr);
     sy::WorldMapAutoShipmentTrain* train = sy::WorldMapShipmentVisualization::instance()->GetTrain(*route);
     ASSERT_NE(train, nullptr);
-    LeaveEditModeByMouse();
     ASSERT_TRUE(RunUntil(
         [&] {
             return manager->isLevelingUp() && route->IsSpeedModified() &&
@@ -140,7 +137,6 @@ TEST_F(LevelUpPictureTest, TheNewRoutesLineGrowsAheadOfItsTrain) {
     sy::ShipmentTransitHelper* route =
         sy::ShipmentController::instance()->GetRouteFromFactoryToCity(*coal, *City("Mons"));
     ASSERT_NE(route, nullptr);
-    LeaveEditModeByMouse();
     ASSERT_TRUE(RunUntil([&] { return RevealPiecesShown() >= 2; }, 40.0f)) << "the line grows";
     EXPECT_TRUE(route->IsSpeedModified()) << "the train runs fast meanwhile";
     const engine::ParticleSystem* sparks = nullptr;

@@ -61,8 +61,11 @@ class MapIndicatorsWorldTest : public FactoryConnectionTest {
     void JoinCoalWorksAndEditAgain() {
         ConnectCoalWorksByMouse();
         ASSERT_TRUE(Factory("CoalWorks")->IsLocationConnected());
-        LeaveEditModeByMouse();
         ASSERT_TRUE(RunUntil([] { return !Edit().IsDoingOrWillDoLocationLevelUp(); }, 60.0f));
+        if (Edit().isInEditingMode()) {
+            Edit().ExitEditLayoutMode();
+            Step(8);
+        }
         LookAt(Factory("CoalWorks")->transform().position(), 40.0f);
         OpenEditMode();
     }

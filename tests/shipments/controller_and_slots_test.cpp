@@ -2,7 +2,6 @@
 // added twice, blocked updates, and the new port slots reported after a layout edit.
 #include <gtest/gtest.h>
 
-#include "engine/assets/prefab.h"
 #include "engine/log/log.h"
 #include "shipment_fixture.h"
 #include "shipments/controller/shipment_controller.h"
@@ -174,7 +173,6 @@ TEST_F(ControllerTest, AHurriedTrainRunsFastUntilItReachesItsFactoryAndClearsIt)
     Row({11, 10}, 2);
     ShipmentController& c = Controller();
     auto& shown = engine::GameObject::Create("Trains").AddComponent<WorldMapShipmentVisualization>();
-    shown.hurryParticles = std::make_shared<engine::Prefab>("Trail", [](engine::GameObject&) {});
     eng().Frame(1.0 / 60.0);
     registry->InitialiseConnections();
     ASSERT_EQ(shown.activeAutoTrains().size(), 1u);
@@ -184,10 +182,8 @@ TEST_F(ControllerTest, AHurriedTrainRunsFastUntilItReachesItsFactoryAndClearsIt)
     ASSERT_TRUE(train.HurryTap());
     EXPECT_TRUE(train.IsHurrying());
     EXPECT_TRUE(c.ActiveShipmentRoutes()[0]->IsSpeedModified());
-    EXPECT_EQ(train.hurryParticlesToDestroy().size(), 1u) << "the hurried train trails particles";
     // A second tap changes nothing.
     EXPECT_TRUE(train.HurryTap());
-    EXPECT_EQ(train.hurryParticlesToDestroy().size(), 1u);
     bool reached = false;
     engine::Subscription s = ShipmentTransitHelper::OnMadeDeliveryStop().Subscribe(
         [&](AutoShipmentRoute&, MapCoord cell) { reached = reached || cell == f.coordinate(); });
@@ -201,7 +197,6 @@ TEST_F(ControllerTest, AHurriedTrainRunsFastUntilItReachesItsFactoryAndClearsIt)
     EXPECT_LT(seconds, c.ActiveShipmentRoutes()[0]->GetTotalLoopTimeUnmultiplied() / 5.0);
     EXPECT_FALSE(train.IsHurrying());
     EXPECT_FALSE(c.ActiveShipmentRoutes()[0]->IsSpeedModified());
-    EXPECT_TRUE(train.hurryParticlesToDestroy().empty()) << "the particles end with the hurry";
     // The stop delivered one more unit; the quick clear banked what was waiting (under six units).
     EXPECT_EQ(f.factoryData->WaitingUnits(cargo::Make("CARGO_COAL")), 0);
     EXPECT_FALSE(services().IsCameraBlocked());

@@ -249,15 +249,16 @@ void LocationLevelUpManager::HandleNewPortSlots(MapLocationFactory& factory,
 
 void LocationLevelUpManager::HandleRouteRemoved(FactoryLocation&, AutoShipmentRoute& route) {
     auto sameRoute = [&](ShipmentTransitHelper* r) { return &r->shipmentRoute() == &route; };
-    for (auto* list : {&queuedShipments_, &committedShipments_})
-        if (auto it = std::find_if(list->begin(), list->end(), sameRoute); it != list->end()) list->erase(it);
+    if (auto it = std::find_if(queuedShipments_.begin(), queuedShipments_.end(), sameRoute);
+        it != queuedShipments_.end())
+        queuedShipments_.erase(it);
     if (auto it = std::find_if(routesToDraw_.begin(), routesToDraw_.end(), sameRoute);
         it != routesToDraw_.end())
         routesToDraw_.erase(it);
 }
 
 void LocationLevelUpManager::ForgetRoute(const ShipmentTransitHelper* route) {
-    for (auto* list : {&queuedShipments_, &committedShipments_, &routesToDraw_, &newlyAddedShipments_})
+    for (auto* list : {&queuedShipments_, &routesToDraw_, &newlyAddedShipments_})
         list->erase(std::remove(list->begin(), list->end(), route), list->end());
 }
 
@@ -268,28 +269,18 @@ void LocationLevelUpManager::HandleEditModeFocus(bool focused) {
     }
 }
 
-std::vector<ShipmentTransitHelper*> LocationLevelUpManager::RevertToCommitted() {
-    std::vector<ShipmentTransitHelper*> dropped;
-    for (ShipmentTransitHelper* r : queuedShipments_)
-        if (std::find(committedShipments_.begin(), committedShipments_.end(), r) == committedShipments_.end())
-            dropped.push_back(r);
-    queuedFactories_ = committedFactories_;
-    queuedCities_ = committedCities_;
-    queuedShipments_ = committedShipments_;
-    readyToShowLevelUp_ = HasLevelUpsToShow();
-    return dropped;
-}
-
 void LocationLevelUpManager::HandleUndo() {
-    // The edit window stays open after a commit and its level-up waits for the end of editing: Cancel
-    // reverts to the kept layout, whose new locations still have their level-up to show.
-    RevertToCommitted();
+    queuedFactories_.clear();
+    queuedCities_.clear();
+    queuedShipments_.clear();
+    readyToShowLevelUp_ = false;
 }
 
 void LocationLevelUpManager::HandleCommit() {
     for (const SimpleStateRef& s : blockingStates)
         if (s.IsActive()) {
-            const std::vector<ShipmentTransitHelper*> dropped = RevertToCommitted();
+            const std::vector<ShipmentTransitHelper*> dropped = queuedShipments_;
+            HandleUndo();
             if (!dropped.empty()) OnRoutesLeftUnshown.Invoke(dropped);
             return;
         }
@@ -312,9 +303,6 @@ void LocationLevelUpManager::HandleCommit() {
         r->shipmentRoute().forceShow = false;
         r->shipmentRoute().fillPercent = 1.0f;
     }
-    committedFactories_ = queuedFactories_;
-    committedCities_ = queuedCities_;
-    committedShipments_ = queuedShipments_;
     if (HasLevelUpsToShow()) {
         if (drawPathsCoroutine_.IsSet()) engine::StopRoutine(drawPathsCoroutine_);
         drawPathsCoroutine_ = {};
@@ -383,9 +371,6 @@ engine::Routine LocationLevelUpManager::LevelUpSequence() {
     queuedFactories_.clear();
     queuedCities_.clear();
     queuedShipments_.clear();
-    committedFactories_.clear();
-    committedCities_.clear();
-    committedShipments_.clear();
     factoriesWithNewShipments_.clear();
     citiesWithNewShipments_.clear();
 

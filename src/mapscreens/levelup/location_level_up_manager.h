@@ -2,11 +2,10 @@
 // LocationLevelUpManager: the level-up of the world map after a committed edit. While the player edits it
 // collects the cities and factories that joined the network and the new automatic shipment routes (whose
 // lines it draws along the track, tile by tile, the cargo showing once a line is full); an undo forgets
-// what was collected since the last commit. A commit marks them ready and raises OnLevelUpReady; the
-// level-up runner shows the level-up state once the player has left the edit mode (the edit window stays
-// open after a commit), the state calls WillShow and Show, and the sequence plays: the edit-mode steps with
-// every new location, the steps of each new factory, the steps of each new city followed by the animations of
-// its new routes, the hurry steps with all new routes and their factories, and a last camera move. Camera
+// them. A commit marks them ready and raises OnLevelUpReady; the level-up runner then shows the level-up
+// state, which calls WillShow and Show, and the sequence plays: the edit-mode steps with every new
+// location, the steps of each new factory, the steps of each new city followed by the animations of its
+// new routes, the hurry steps with all new routes and their factories, and a last camera move. Camera
 // control and the locations' input are blocked for its length. The steps are data assets run one after
 // another by MapEffectUtils; the manager hands them the map's services (MapEffectContext) built from its
 // scene.
@@ -114,8 +113,6 @@ class LocationLevelUpManager : public engine::Behaviour {
     void StartDrawingRoute(ShipmentTransitHelper& route);
     void FillContextFromScene();
     void ForgetRoute(const ShipmentTransitHelper* route);
-    /// Forgets what was collected since the last commit; returns the routes that were dropped.
-    std::vector<ShipmentTransitHelper*> RevertToCommitted();
     static MapTileLocation* HomeOf(const ShipmentTransitHelper& route);
     static MapLocationFactory* FactoryOf(const ShipmentTransitHelper& route);
     static void RedrawLines(const ShipmentTransitHelper& route);
@@ -123,10 +120,6 @@ class LocationLevelUpManager : public engine::Behaviour {
     std::vector<engine::Ref<MapLocationFactory>> queuedFactories_;
     std::vector<engine::Ref<MapTileLocation>> queuedCities_;
     std::vector<ShipmentTransitHelper*> queuedShipments_;
-    // What the last commits made ready: an undo in the same edit reverts to that kept layout, so these stay.
-    std::vector<engine::Ref<MapLocationFactory>> committedFactories_;
-    std::vector<engine::Ref<MapTileLocation>> committedCities_;
-    std::vector<ShipmentTransitHelper*> committedShipments_;
     // The running sequence's locations, as handles: a location that goes meanwhile drops out of the steps.
     std::vector<engine::Ref<MapLocationFactory>> newlyAddedFactories_;
     std::vector<engine::Ref<MapLocationFactory>> factoriesWithNewShipments_;

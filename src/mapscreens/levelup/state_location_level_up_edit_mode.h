@@ -1,8 +1,7 @@
 #pragma once
 // State_LocationLevelUpEditMode: the level-up map event that also waits while any of its blocking states is
-// active (the edit mode itself, a trade, a bridge confirmation or a port's connections over the edit mode),
-// so a level-up never closes the edit window nor starts under one of those windows; it is asked again when
-// the map's queue next runs (the map's state regains the focus when the edit mode is left).
+// active (a trade, a bridge confirmation or a port's connections over the edit mode), so a level-up never
+// starts under one of those windows; it is asked again when the map's queue next runs.
 //
 // Fields (World scene): "statesToBlock" (state names).
 #include <vector>

@@ -4,12 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/assets/prefab.h"
 #include "engine/audio/audio_manager.h"
 #include "engine/math/mathf.h"
 #include "engine/object/transform.h"
-#include "engine/object/world.h"
-#include "engine/particles/particle_system.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/drawing/renderer.h"
 #include "engine/time/time.h"
@@ -238,33 +235,9 @@ void WorldMapAutoShipmentTrain::DoSingleStepHurry(float speedMultiplier, std::fu
     if (!driver || driver->IsSpeedModified()) return;
     stopSubscription_ = ShipmentTransitHelper::OnMadeDeliveryStop().Subscribe(
         [this](AutoShipmentRoute& r, MapCoord cell) { CheckToCleanupSingleStepHurry(r, cell); });
-    SpawnHurryParticles();
     driver->SetTrainSpeedMultiplier(speedMultiplier);
     doOnHurryFinished_ = std::move(whenFinished);
     hurrying_ = true;
-}
-
-void WorldMapAutoShipmentTrain::SpawnHurryParticles() {
-    if (!hurryParticles) return;
-    engine::GameObject& go = engine::Instantiate(*hurryParticles, &transform());
-    if (auto* particles = go.GetComponent<engine::ParticleSystem>()) {
-        // The first colour of the trail is the home city's.
-        engine::Gradient& g = particles->settings.colorOverLifetime;
-        if (!g.colorKeys.empty()) g.colorKeys.front().color = colour_;
-        particles->SetEmissionEnabled(true);
-        particles->Play();
-    }
-    hurryParticlesToDestroy_.emplace_back(&go);
-}
-
-void WorldMapAutoShipmentTrain::DespawnHurryParticles() {
-    for (const auto& ref : hurryParticlesToDestroy_)
-        if (engine::GameObject* go = ref.Get()) {
-            if (auto* particles = go->GetComponent<engine::ParticleSystem>())
-                particles->SetEmissionEnabled(false);
-            engine::Destroy(go, 1.0f);  // the last particles fade first
-        }
-    hurryParticlesToDestroy_.clear();
 }
 
 void WorldMapAutoShipmentTrain::CheckToCleanupSingleStepHurry(AutoShipmentRoute& route, MapCoord stopCell) {
@@ -279,7 +252,6 @@ void WorldMapAutoShipmentTrain::CleanupSingleStepHurry() {
         if (ShipmentTransitHelper* driver = GetShipmentData()) driver->SetTrainSpeedMultiplier(1.0f);
     hurrying_ = false;
     stopSubscription_ = {};
-    DespawnHurryParticles();
     if (auto done = std::exchange(doOnHurryFinished_, {})) done();
 }
 

@@ -4,11 +4,9 @@
 // (a straight, or the quarter curve of a bend), else along straight half-cell segments through the
 // cell's centre, shrinking into a location at its centre and growing out again. A tap hurries it for one
 // step: the route runs ten times faster until the train's next stop, and a hurried train reaching its factory
-// clears the factory at once, and it trails the hurry particles in the home city's colour meanwhile. Its
-// model is a small engine and wagon in the home city's colour.
+// clears the factory at once. Its model is a small engine and wagon in the home city's colour.
 #include <functional>
 #include <memory>
-#include <vector>
 
 #include "engine/event/event.h"
 #include "engine/math/types.h"
@@ -16,10 +14,6 @@
 #include "engine/object/game_object.h"
 #include "engine/object/ref.h"
 #include "shipments/shipment_save_records.h"
-
-namespace engine {
-class Prefab;
-}
 
 namespace sy {
 
@@ -41,8 +35,6 @@ class WorldMapAutoShipmentTrain : public engine::Behaviour {
     static constexpr float REVEAL_SECONDS = 0.35f;
 
     float heightOffset = 0.61f;
-    /// The particles trailed while a tap hurries the train (none: it hurries without).
-    std::shared_ptr<engine::Prefab> hurryParticles;
     /// Set by the visualisation from the focus of the factory's lines.
     float scale = 1.0f;
     bool focused() const { return !greyed_; }
@@ -65,10 +57,6 @@ class WorldMapAutoShipmentTrain : public engine::Behaviour {
     void CheckToCleanupSingleStepHurry(AutoShipmentRoute& route, MapCoord stopCell);
     void CleanupSingleStepHurry();
     bool IsHurrying() const { return hurrying_; }
-    /// The hurry's particles still on the train.
-    const std::vector<engine::Ref<engine::GameObject>>& hurryParticlesToDestroy() const {
-        return hurryParticlesToDestroy_;
-    }
     void Cleanup();
     /// Hides the train (its route is still being shown as new); Reveal shows it again with a pop.
     void MakeInvisible();
@@ -82,15 +70,12 @@ class WorldMapAutoShipmentTrain : public engine::Behaviour {
   private:
     void BuildModel();
     void SetGreyed(bool greyed);
-    void SpawnHurryParticles();
-    void DespawnHurryParticles();
 
     std::shared_ptr<AutoShipmentRoute> route_;
     engine::Ref<engine::GameObject> model_;
     MapCoord currentMapPosition_ = MapCoord::Invalid();
     std::function<void()> doOnHurryFinished_;
     engine::Subscription stopSubscription_;
-    std::vector<engine::Ref<engine::GameObject>> hurryParticlesToDestroy_;
     bool hurrying_ = false;
     bool greyed_ = false;
     bool placed_ = false;

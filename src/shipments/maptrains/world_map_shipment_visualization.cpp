@@ -1,8 +1,6 @@
 #include "shipments/maptrains/world_map_shipment_visualization.h"
 
 #include "engine/assets/field_reader.h"
-#include "engine/assets/prefab.h"
-#include "engine/assets/resources.h"
 
 #include <algorithm>
 
@@ -33,14 +31,6 @@ void WorldMapShipmentVisualization::Read(const engine::FieldReader& r) {
         e.Read("hideHurryButton", d.hideHurryButton);
         e.Read("hideShipmentTime", d.hideShipmentTime);
         hideDuringStates.push_back(std::move(d));
-    }
-    if (r.Has("hurryParticles")) {
-        const auto path = r.Get<std::string>("hurryParticles");
-        hurryParticles = engine::Resources::Load<engine::Prefab>(path);
-        if (!hurryParticles)
-            engine::Log::Error(
-                "{0}: field 'hurryParticles': no template '{1}'; tapped trains hurry without particles",
-                r.file(), path);
     }
 }
 
@@ -96,7 +86,6 @@ WorldMapAutoShipmentTrain* WorldMapShipmentVisualization::AddAutoShipmentTrain(
     engine::GameObject& go = engine::GameObject::Create("RouteTrain", &transform());
     auto& train = go.AddComponent<WorldMapAutoShipmentTrain>();
     train.scale = defaultTrainSize;
-    train.hurryParticles = hurryParticles;
     autoTrains_.emplace_back(train);
     train.SetShipmentTrain(driver);
     return &train;

@@ -5,8 +5,6 @@
 // factory's lines: larger while its line is shown, small while another location is focused. One-off
 // shipments get a map train while they run, ordered by the time they have left, the longest first; each
 // frame every one-off train yields (moves on along its path) to the trains before it in that order.
-// Each route train is handed the template of the particles it trails while a tap hurries it.
-#include <memory>
 #include <vector>
 
 #include "core/singletons/singleton_behaviour.h"
@@ -18,8 +16,7 @@
 
 namespace engine {
 class FieldReader;
-class Prefab;
-}  // namespace engine
+}
 
 namespace sy {
 
@@ -40,16 +37,12 @@ class WorldMapShipmentVisualization : public SingletonBehaviour<WorldMapShipment
 
     WorldMapShipmentVisualization() = default;
     WorldMapShipmentVisualization(const WorldMapShipmentVisualization& other)
-        : SingletonBehaviour(other),
-          hideDuringStates(other.hideDuringStates),
-          hurryParticles(other.hurryParticles) {}
+        : SingletonBehaviour(other), hideDuringStates(other.hideDuringStates) {}
 
     /// Authored: "hideDuringStates": [{"state": NAME, "hideTrainModel", "hideHurryButton",
-    /// "hideShipmentTime"}]: the states that hide parts of each one-off shipment's map train;
-    /// "hurryParticles": the template (resource path) of the particles a tapped route train trails.
+    /// "hideShipmentTime"}]: the states that hide parts of each one-off shipment's map train.
     void Read(const engine::FieldReader& r);
     std::vector<WorldMapShipmentTrain::HideTrainOnStateData> hideDuringStates;
-    std::shared_ptr<engine::Prefab> hurryParticles;
     WorldMapShipmentVisualization& operator=(const WorldMapShipmentVisualization&) = delete;
 
     void CreateShipmentTrains();
