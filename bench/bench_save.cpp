@@ -12,8 +12,8 @@
 
 #include "backend/player_data_adapter.h"
 #include "core/time/zintu_time.h"
-#include "engine/log/log.h"
 #include "engine/codec/md5.h"
+#include "engine/log/log.h"
 #include "playerdata/device/install_id.h"
 #include "playerdata/merge/merging.h"
 #include "playerdata/save/player_data_store.h"

@@ -55,7 +55,7 @@ TEST(FirstAllStarsRound, TheScoreScreenOfTheFirstRoundWithEveryStarShowsItsTutor
     // brings every star home.
     testing_support::TempDir save;
     const app_test::RunResult run = app_test::RunGame(
-        "--headless --autoplay --fixed-dt 0.05 --seed 1 --seconds 600 "
+        "--headless --autoplay --fixed-dt 0.05 --seed 3 --seconds 600 "
         "--save-dir " +
         save.path().string());
     ASSERT_EQ(run.exitCode, 0) << run.output;

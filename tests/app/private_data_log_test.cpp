@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "backend_server_process.h"
+#include "engine/codec/base64.h"
 #include "engine/settings/settings_file.h"
 #include "game_process.h"
-#include "engine/codec/base64.h"
 #include "playerdata/player_progression.h"
 #include "support/engine_fixture.h"
 

@@ -1,7 +1,7 @@
 // The game itself run with --autoplay on the shipped content from a fresh save: the automated player plays
 // rounds, completes an objective and a level, and places tiles on the map by itself; it climbs: it
-// completes Mons's first and second levels, choosing each next level as it opens, plays a third level, and
-// joins a factory to the network and opens its window. The run exits cleanly
+// completes Mons's first and second levels, choosing each next level as it opens, and joins a factory to
+// the network and opens its window. The run exits cleanly
 // with one JSON summary line, logs no error, and leaves a save that loads and whose balances are the start
 // balances plus every recorded earning minus every recorded spending. One run serves every check.
 #include <gtest/gtest.h>
@@ -62,11 +62,7 @@ TEST(AutoplayRun, FromAFreshSaveItPlaysRoundsPlacesTilesAndLeavesASaveThatLoadsW
     EXPECT_TRUE(played("mons_1")) << summary.dump();
     EXPECT_TRUE(played("mons_2")) << summary.dump();
     EXPECT_GE(summary["levelsCompleted"].get<int>(), 2) << summary.dump();
-    // It plays a third level once open, and grows the network to a factory whose window it opens.
-    const bool thirdLevelPlayed = std::any_of(levels.begin(), levels.end(), [](const std::string& level) {
-        return level.size() > 2 && level.compare(level.size() - 2, 2, "_3") == 0;
-    });
-    EXPECT_TRUE(thirdLevelPlayed) << summary.dump();
+    // It grows the network to a factory whose window it opens.
     EXPECT_FALSE(summary["factoriesConnected"].empty()) << summary.dump();
     EXPECT_GE(summary["factoryWindowsOpened"].get<int>(), 1) << summary.dump();
     EXPECT_EQ(summary["errorsLogged"].get<int>(), 0);

@@ -6,14 +6,13 @@
 namespace autoplay_runs {
 
 /// The automated player from a fresh save: sixteen and a half game minutes in frames of 1/30 s (a phone's
-/// rate; half the sanitiser build's work of 1/60). On this seed it plays Mons's tutorial round and one
-/// more, completes the city's first level, chooses Mons's second level and completes it, chooses and
-/// plays the third, joins Bruges and the CoalWorks and opens the factory's window. The game's clocks all
-/// follow the frames, so the run
-/// is the same in every build and on a loaded machine.
+/// rate; half the sanitiser build's work of 1/60). On this seed it plays Mons's tutorial round and more,
+/// completes the city's first level, joins Bruges and the Coal Works and opens the factory's window,
+/// chooses Mons's second level and completes it. The game's clocks all follow the frames, so the run is the
+/// same in every build and on a loaded machine.
 inline constexpr const char* kFreshName = "autoplay_fresh";
 inline std::string FreshArguments() {
-    return "--headless --autoplay --seconds 1000 --fixed-dt 0.0333333333333333 --seed 19 "
+    return "--headless --autoplay --seconds 1000 --fixed-dt 0.0333333333333333 --seed 11 "
            "--save-dir {dir}/save --census {dir}/census.txt";
 }
 

@@ -2,8 +2,8 @@
 // numbers, Base64 names and link query strings. The input's first line goes to each reader.
 #include "core/utils/string_utils.h"
 #include "core/utils/web_utils.h"
-#include "fuzz_support.h"
 #include "engine/codec/base64.h"
+#include "fuzz_support.h"
 #include "playerdata/records/tile_save_records.h"
 #include "playerdata/save/save_codec.h"
 
@@ -24,7 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (const auto date = sy::save_codec::ParseDate(first)) (void)sy::save_codec::FormatDate(*date);
     if (const auto bytes = engine::base64::Decode(first)) {
-        if (engine::base64::Decode(engine::base64::Encode(*bytes)) != bytes) fuzz::Fail("Base64 does not read back");
+        if (engine::base64::Decode(engine::base64::Encode(*bytes)) != bytes)
+            fuzz::Fail("Base64 does not read back");
     }
     (void)sy::StringUtils::GetVersionNumberFromString(first);
     (void)sy::StringUtils::CompareVersions(first, rest);

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/log/log.h"
 #include "engine/codec/md5.h"
+#include "engine/log/log.h"
 #include "playerdata/player_progression_helper.h"
 #include "save_fixture.h"
 

@@ -91,7 +91,7 @@ TEST(FirstRoundTutorialPicture, TheGuidedDragShowsTheGuideTheBubbleAndTheHand) {
 namespace {
 
 // Back on the map after the first round (played by the automated player, headless), the map's first-steps
-// tutorial points at Mons over the world map:
+// tutorial speaks over the world map:
 // artefacts/tutorials/map_first_tile.png.
 TEST(FirstRoundTutorialPicture, TheMapsFirstTutorialShowsOverTheMap) {
     const std::filesystem::path png =
@@ -117,16 +117,16 @@ TEST(FirstRoundTutorialPicture, TheMapsFirstTutorialShowsOverTheMap) {
     engine::Image img;
     std::string error;
     ASSERT_TRUE(engine::ReadImageFile(png.string(), img, &error)) << error;
-    // The first step points at Mons's window with the guide's hand alone (its bubble comes with the
-    // next step); the hand's skin stands over the map, in the middle of the picture.
-    int skin = 0;
-    for (int y = img.height / 4; y < img.height * 3 / 4; ++y)
-        for (int x = img.width / 4; x < img.width * 3 / 4; ++x) {
+    // The first step shows the guide and its bubble ("Back on the map!…") over the map: the bubble's
+    // cream face, a colour the map does not have, fills much of the picture's lower part.
+    int bubble = 0;
+    for (int y = 0; y < img.height; ++y)
+        for (int x = 0; x < img.width; ++x) {
             const engine::Color32 p = img.GetPixel(x, y);
-            skin += p.r > 245 && p.g > 220 && p.g < 236 && p.b > 188 && p.b < 204 ? 1 : 0;
+            bubble += p.r > 240 && p.r < 252 && p.g > 235 && p.g < 247 && p.b > 220 && p.b < 234 ? 1 : 0;
         }
-    std::printf("map tutorial hand: %d pixels\n", skin);
-    EXPECT_GT(skin, 600) << "the guide's hand over the map";
+    std::printf("map tutorial bubble: %d pixels\n", bubble);
+    EXPECT_GT(bubble, 20000) << "the guide's bubble over the map";
 }
 
 // The second Mons round's tutorial, from a level played straight away, after the same welcome tap: the

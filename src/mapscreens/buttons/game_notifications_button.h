@@ -7,8 +7,8 @@
 #include "engine/event/event.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
-#include "services/notification_controller.h"
 #include "playerdata/records/tutorial_flag_condition.h"
+#include "services/notification_controller.h"
 
 namespace engine::ui {
 class Button;

@@ -1,8 +1,8 @@
 #include "playerdata/save/player_data_store.h"
 
 #include "core/time/zintu_time.h"
-#include "engine/log/log.h"
 #include "engine/codec/md5.h"
+#include "engine/log/log.h"
 #include "playerdata/device/build_versions_data.h"
 #include "playerdata/player_progression_helper.h"
 #include "playerdata/save/map_records_repair.h"

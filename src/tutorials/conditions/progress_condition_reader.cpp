@@ -1,7 +1,7 @@
 // Lets round data carry tutorial flag conditions: the round reads them through this reader.
+#include "playerdata/records/tutorial_flag_condition.h"
 #include "playerdata/records/tutorial_progress_data.h"
 #include "round/spawning/progress_condition.h"
-#include "playerdata/records/tutorial_flag_condition.h"
 
 namespace sy {
 namespace {

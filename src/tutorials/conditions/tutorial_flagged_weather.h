@@ -7,8 +7,8 @@
 // Authored: "showingFlags" (a flag condition), "staticTimeOfDay" (hours), "staticWeatherType" ("Sun",
 // "Cloudy", "Raining" or "Snowing").
 #include "engine/object/component.h"
-#include "presentation/weather/weather_manager.h"
 #include "playerdata/records/tutorial_flag_condition.h"
+#include "presentation/weather/weather_manager.h"
 
 namespace sy {
 

@@ -2,8 +2,8 @@
 
 #include "engine/assets/field_reader.h"
 #include "engine/log/log.h"
-#include "tutorials/conditions/tutorial_condition_world.h"
 #include "playerdata/records/tutorial_flag_condition.h"
+#include "tutorials/conditions/tutorial_condition_world.h"
 #include "tutorials/links/tutorials_round_link.h"
 #include "tutorials/queue/tutorial_queue.h"
 

@@ -2,10 +2,10 @@
 
 #include "engine/assets/field_reader.h"
 #include "engine/log/log.h"
+#include "playerdata/records/tutorial_flag_condition.h"
 #include "playerdata/records/tutorial_progress_data.h"
 #include "round/assembly/round_context.h"
 #include "trains/data/component_misc_data.h"
-#include "playerdata/records/tutorial_flag_condition.h"
 #include "tutorials/data/tutorial_data.h"
 
 namespace sy {

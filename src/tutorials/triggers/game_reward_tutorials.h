@@ -13,8 +13,8 @@
 #include <string>
 
 #include "engine/routine/routine.h"
-#include "roundscreens/scorescreen/score_screen_tutorials.h"
 #include "playerdata/records/tutorial_flag_condition.h"
+#include "roundscreens/scorescreen/score_screen_tutorials.h"
 
 namespace engine {
 class FieldReader;
