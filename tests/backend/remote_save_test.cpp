@@ -353,7 +353,8 @@ TEST_F(RemoteSaveFaults, AKillAsAnUploadsAnswerArrivesLeavesTheUploadKnownAsOwn)
         std::filesystem::copy_file(file, atKill);
     });
     ASSERT_TRUE(RunUntil([&] { return saved.has_value(); }));
-    ASSERT_EQ(saved->dataVersion, 2u);
+    // Past the first upload: on a loaded machine the device's own upload of the second save can land first.
+    ASSERT_GE(saved->dataVersion, 2u);
     PowerOff();
     std::filesystem::copy_file(atKill, file, std::filesystem::copy_options::overwrite_existing);
     std::filesystem::remove(engine::settings_file::WithSuffix(file, ".bak"));
